@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fetches the LZMA SDK's C sources from Debian's source package 7zip.
+# The sources are compiled by our CMake (cmake/LzmaSdk.cmake), never edited.
+set -euo pipefail
+prefix=$1
+dest="$prefix/lzma-sdk"
+[ -f "$dest/C/7zArcIn.c" ] && exit 0
+
+if ! apt-get source --print-uris 7zip >/dev/null 2>&1 || [ -z "$(apt-get source --print-uris 7zip 2>/dev/null | grep orig)" ]; then
+  # Add deb-src for the mirror the machine already uses.
+  uri=$(grep -rhoE '^URIs:\s*\S+' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1 | awk '{print $2}')
+  [ -n "$uri" ] || uri=$(grep -hoE '^deb\s+\S+' /etc/apt/sources.list 2>/dev/null | head -1 | awk '{print $2}')
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  cat > /etc/apt/sources.list.d/tavelquin-src.sources <<SRC
+Types: deb-src
+URIs: $uri
+Suites: $suite
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  apt-get update -qq
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && apt-get source --download-only 7zip >/dev/null)
+orig=$(ls "$work"/7zip_*.orig.tar.* | head -1)
+mkdir -p "$work/src"
+tar -xf "$orig" -C "$work/src"
+cdir=$(find "$work/src" -type d -name C -path '*/C' | head -1)
+[ -f "$cdir/7zArcIn.c" ] || { echo "deps: LZMA SDK C sources not found in $orig" >&2; exit 1; }
+mkdir -p "$dest"
+rm -rf "$dest/C"
+cp -r "$cdir" "$dest/C"
+echo "deps: LZMA SDK in $dest/C"

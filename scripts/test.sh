@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The whole test run: native tests under the sanitizers, the win64 tests under
+# wine64, a compile of the win32 build, short fuzzing runs; CTest's summary last.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+export TAVELQUIN_WINEPREFIX=${TAVELQUIN_WINEPREFIX:-$PWD/build/wineprefix}
+failed=0
+
+step() { echo "== $*"; }
+
+step "build native, win64, win32"
+for p in native win64 win32; do
+  [ -f "build/$p/build.ninja" ] || cmake --preset "$p" >/dev/null || exit 1
+  cmake --build "build/$p" -j "$jobs" || exit 1
+done
+
+step "fresh wine prefix"
+rm -rf "$TAVELQUIN_WINEPREFIX" "$TAVELQUIN_WINEPREFIX.lock"
+export WINEPREFIX=$TAVELQUIN_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cmake/wine-run.sh cmd /c exit >/dev/null 2>&1
+wineserver -p 2>/dev/null   # keep one server for the whole run
+trap 'WINEPREFIX=$TAVELQUIN_WINEPREFIX wineserver -k 2>/dev/null' EXIT
+
+if [ -x scripts/fuzz.sh ]; then
+  step "short fuzzing runs"
+  bash scripts/fuzz.sh short || failed=1
+fi
+
+step "native tests"
+ctest --test-dir build/native -j "$jobs" --output-on-failure > build/native-ctest.log 2>&1 || failed=1
+tail -n 40 build/native-ctest.log | grep -vE '^\s*[0-9]+/[0-9]+ Test' 
+
+step "win64 tests under wine64"
+ctest --test-dir build/win64 -j "$jobs" --output-on-failure > build/win64-ctest.log 2>&1 || failed=1
+grep -E 'tests passed|tests failed|Failed|\*\*\*' build/native-ctest.log build/win64-ctest.log | head -60
+
+# One summary line over both runs, in CTest's words.
+total=0; bad=0
+for log in build/native-ctest.log build/win64-ctest.log; do
+  line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+  if [ -z "$line" ]; then echo "no CTest summary in $log"; tail -20 "$log"; failed=1; continue; fi
+  t=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line"); f=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+  total=$((total + t)); bad=$((bad + f))
+done
+pct=0; [ "$total" -gt 0 ] && pct=$(( (total - bad) * 100 / total ))
+[ "$bad" -eq 0 ] || failed=1
+[ "$total" -gt 0 ] || failed=1
+echo "$pct% tests passed, $bad tests failed out of $total"
+exit $failed
