@@ -11,8 +11,9 @@ enum LowerFirst : bool { KeepFirstLetter = false, LowerFirstLetter = true };
 bool IsInApostropheSet(unsigned char byte);
 
 // Windows-1252 word to its stored form. `length` is the number of source bytes
-// forming the word on entry and the normalised length on return. Returns false,
-// leaving an empty word, when the word does not fit the destination.
+// forming the word on entry (reading stops earlier at a zero byte) and the
+// length of the normalised word on return. Returns false, leaving an empty word
+// and a length of 0, when the normalised word does not fit the destination.
 bool NormaliseWord(unsigned char (&destination)[kWordCapacity], const unsigned char* source,
                    LowerFirst lowerFirst, std::uint16_t& length);
 

@@ -1,0 +1,147 @@
+#include "engine/dicdictionary.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+#include <utility>
+
+#include "engine/list_blocks.h"
+#include "engine/user_dictionary_file.h"
+#include "engine/word_forms.h"
+#include "platform/files.h"
+#include "platform/utf16.h"
+
+namespace {
+
+// The write position of a listing is a 16-bit count.
+constexpr std::uint32_t kMaxListingUnits = 0xFFFF;
+
+const char16_t* PathToUse(const char16_t* path, const char16_t* altPath) { return altPath ? altPath : path; }
+
+std::uint32_t SetFound(std::uint32_t* out, bool found) {
+  if (out) *out = 1;
+  return found ? 1 : 0;
+}
+
+}  // namespace
+
+dicdictionary::dicdictionary(std::uint16_t type) { typeWord = type; }
+
+dicdictionary::dicdictionary(const char16_t* name, std::uint16_t languageId, std::uint16_t type) {
+  create(name, languageId, type);
+}
+
+dicdictionary::~dicdictionary() { ReleaseBlocks(*this); }
+
+std::uint32_t dicdictionary::create(const char16_t* listName, std::uint16_t languageId, std::uint16_t type) {
+  ReleaseBlocks(*this);
+  entryCount = 0;
+  typeWord = type;
+  wordSet.clear();
+  if (!listName || !platform::CopyWhole(name, kWordCapacity, listName)) name[0] = 0;
+  if (!AllocateHeaderLine(*this, languageId)) return 0;
+  entryCount = 1;
+  return 1;
+}
+
+std::uint32_t dicdictionary::open(const char16_t* path, const char16_t* altPath) {
+  const char16_t* used = PathToUse(path, altPath);
+  if (!used || platform::BoundedLength(used, kWordCapacity) == kWordCapacity) return ErrorFileOpen;
+  std::set<std::u16string> words;
+  auto hint = words.begin();
+  const UserFileRead read = ReadUserDictionaryFile(used, [&](std::u16string_view line) {
+    if (!line.empty()) hint = std::next(words.emplace_hint(hint, line));
+  });
+  if (read == UserFileRead::CannotOpen || read == UserFileRead::ReadFailed) return ErrorFileOpen;
+  if (read == UserFileRead::Read) wordSet.swap(words);
+  return ErrorNone;
+}
+
+std::uint32_t dicdictionary::openunicode(const char16_t* path, const char16_t* altPath) {
+  const char16_t* chosen = PathToUse(path, altPath);
+  char16_t used[kWordCapacity];
+  if (!chosen || !platform::CopyWhole(used, kWordCapacity, chosen)) return 0;
+  // Hinting just past the last insertion makes a file in set order (as close
+  // writes it) load in linear time.
+  auto hint = wordSet.begin();
+  ReadUserDictionaryFile(used, [&](std::u16string_view line) {
+    if (auto word = WideForm(line)) hint = std::next(wordSet.emplace_hint(hint, std::move(*word)));
+  });
+  platform::CopyWhole(name, kWordCapacity, used);
+  return 0;
+}
+
+std::uint32_t dicdictionary::findw(const char16_t* word, std::uint32_t* out, std::uint16_t) {
+  if (!word) return SetFound(out, false);
+  const std::size_t length = platform::BoundedLength(word, kWordCapacity);
+  if (length == kWordCapacity) return SetFound(out, false);  // no stored word is that long
+  return SetFound(out, wordSet.contains(std::u16string(word, length)));
+}
+
+std::uint32_t dicdictionary::find(const unsigned char* word, std::uint32_t* out, std::uint16_t) {
+  if (!word) return SetFound(out, false);
+  const auto wide = WidenWord(word);
+  return SetFound(out, wide && wordSet.contains(*wide));
+}
+
+std::uint32_t dicdictionary::add(const char16_t* word) {
+  if ((typeWord & TypeReadOnly) || !word) return 0;
+  if (auto key = NarrowForm(word)) wordSet.insert(std::move(*key));
+  return 0;
+}
+
+std::uint32_t dicdictionary::addw(const char16_t* word) {
+  if ((typeWord & TypeReadOnly) || !word) return 0;
+  if (auto key = WideForm(word)) wordSet.insert(std::move(*key));
+  return 0;
+}
+
+std::uint32_t dicdictionary::remove(const char16_t* word) {
+  if (!word) return 0;
+  if (const auto key = NarrowForm(word)) wordSet.erase(*key);
+  if (const auto key = WideForm(word)) wordSet.erase(*key);
+  return 0;
+}
+
+bool dicdictionary::WriteBack() const {
+  try {
+    const std::vector<unsigned char> bytes = UserDictionaryFileBytes(wordSet);
+    return platform::ReplaceExistingFile(name, bytes.data(), bytes.size()) == platform::ReplaceResult::Replaced;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+std::uint32_t dicdictionary::close(std::uint32_t) {
+  const bool neverWritten = typeWord & (TypeReadOnly | TypeSessionOnly);
+  if (!neverWritten && !WriteBack()) return ErrorFileSave;
+  ReleaseBlocks(*this);
+  typeWord = TypeClosed;
+  return 0;
+}
+
+std::uint32_t dicdictionary::clear() {
+  if (!ResetBlocksToHeaderLine(*this)) return 1;
+  wordSet.clear();
+  return 0;
+}
+
+std::uint32_t dicdictionary::tag() { return 0; }
+
+std::uint32_t dicdictionary::getlist(std::uint32_t start, CheckResult* result) {
+  const std::uint32_t capacity = std::min(result->bufferCapacity, kMaxListingUnits);
+  std::uint32_t position = 0;
+  std::uint32_t count = 0;
+  auto word = wordSet.begin();
+  for (std::uint32_t skipped = 0; skipped < start && word != wordSet.end(); ++skipped) ++word;
+  for (; word != wordSet.end(); ++word) {
+    if (capacity - position <= word->size()) break;  // no room for the word and its zero
+    std::copy(word->begin(), word->end(), result->suggestions + position);
+    position += static_cast<std::uint32_t>(word->size());
+    result->suggestions[position++] = 0;
+    ++count;
+  }
+  result->charsUsed = position;
+  result->itemCount = count;
+  return 0;
+}
