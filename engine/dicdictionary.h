@@ -1,6 +1,8 @@
 #pragma once
 // The editable word list: the three session lists and the user lexicons.
-// Its words live in wordSet; its blocks hold only the header line.
+// Its words live in wordSet; its blocks hold only the header line. Operations
+// that grow wordSet may throw std::bad_alloc, which the entry points catch;
+// close catches it itself and reports ErrorFileSave.
 #include "engine/dictionary.h"
 
 class dicdictionary : public dictionary {
