@@ -18,8 +18,8 @@
 // inside a longer text is cut there; reading stops earlier at a zero byte).
 // Returns the number of bytes written before the zero, and `length` becomes
 // that number too: the entry length less the soft hyphens dropped. A length
-// of 0 or an empty source gives an empty word. When the normalised word would exceed 511
-// bytes it is refused: nullopt, an empty destination and a length of 0.
+// of 0 or an empty source gives an empty word. A word that would exceed 511
+// bytes once normalised is refused: nullopt, an empty destination, length 0.
 [[nodiscard]] std::optional<std::uint16_t> NormaliseLatinWord(
     unsigned char (&destination)[kWordCapacity], const unsigned char* source, LowerFirst lowerFirst,
     CapitalV capitalV, std::uint16_t& length);
