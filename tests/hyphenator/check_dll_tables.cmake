@@ -1,0 +1,45 @@
+# Checks BRUSKA64.dll's import and export tables with objdump -p:
+# it imports only system DLLs (the runtime is linked in), and it exports
+# exactly the eight hyphenator names at ordinals 20 to 27.
+# Usage: cmake -DOBJDUMP=<objdump> -DDLL=<BRUSKA64.dll> -P check_dll_tables.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${DLL}")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+if(NOT imports)
+  message(FATAL_ERROR "no import table found in ${DLL}")
+endif()
+foreach(line IN LISTS imports)
+  string(REGEX REPLACE "DLL Name: " "" name "${line}")
+  string(TOLOWER "${name}" lower)
+  if(NOT lower MATCHES "^(kernel32|msvcrt|ucrtbase|ntdll|api-ms-win-[a-z0-9-]+)\\.dll$")
+    message(FATAL_ERROR "BRUSKA64.dll imports ${name}, which is no system DLL")
+  endif()
+endforeach()
+
+string(REGEX MATCH "Ordinal Base[ \t]+([0-9]+)" unused "${dump}")
+if(NOT CMAKE_MATCH_1 EQUAL 20)
+  message(FATAL_ERROR "export ordinal base is '${CMAKE_MATCH_1}', not 20")
+endif()
+string(REGEX MATCHALL "\\+base\\[ *[0-9]+\\]" ordinals "${dump}")
+list(LENGTH ordinals ordinalCount)
+if(NOT ordinalCount EQUAL 8)
+  message(FATAL_ERROR "${ordinalCount} exported ordinals, not 8")
+endif()
+
+set(expected HyphenatorCheck HyphenatorCloseLex HyphenatorGetOptions HyphenatorInit
+             HyphenatorOpenLex HyphenatorSetOptions HyphenatorTerminate HyphenatorVersion)
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n([^\n]+\n)+" nameTable "${dump}")
+string(REGEX MATCHALL "\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_]*" entries "${nameTable}")
+set(names "")
+foreach(entry IN LISTS entries)
+  string(REGEX REPLACE "^.*\\] " "" name "${entry}")
+  list(APPEND names "${name}")
+endforeach()
+list(SORT names)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "exported names are '${names}', expected '${expected}'")
+endif()
+message(STATUS "BRUSKA64.dll imports ${imports}; exports the eight names at ordinals 20 to 27")
