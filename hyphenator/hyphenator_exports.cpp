@@ -10,21 +10,21 @@ constexpr std::uint32_t kDone = 0;
 
 extern "C" {
 
-std::uint32_t HyphenatorVersion(HyphenatorVersionInfo* info) {
+std::uint32_t HyphenatorVersion(HyphenatorVersionInfo* info) noexcept {
   WriteHyphenatorVersion(info);
   return kDone;
 }
 
-std::uint32_t HyphenatorInit(HyphenatorId* hyphenatorId) {
+std::uint32_t HyphenatorInit(HyphenatorId* hyphenatorId) noexcept {
   if (hyphenatorId != nullptr) *hyphenatorId = kHyphenatorId;
   return kDone;
 }
 
-std::uint32_t HyphenatorCheck(HyphenatorId, const HyphenatorCheckInput* input, HyphenatorCheckResult* result) {
+std::uint32_t HyphenatorCheck(HyphenatorId, const HyphenatorCheckInput* input, HyphenatorCheckResult* result) noexcept {
   HyphenateWord(input, result);
   return kDone;
 }
 
-std::uint32_t HyphenatorNoOp() { return kDone; }
+std::uint32_t HyphenatorNoOp() noexcept { return kDone; }
 
 }  // extern "C"
