@@ -27,13 +27,19 @@ if [ -x scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh short || failed=1
 fi
 
-step "native tests"
-ctest --test-dir build/native -j "$jobs" --output-on-failure > build/native-ctest.log 2>&1 || failed=1
-tail -n 40 build/native-ctest.log | grep -vE '^\s*[0-9]+/[0-9]+ Test' 
+# Each run's failures in full, then its own summary.
+run_ctest() {
+  local name=$1
+  ctest --test-dir "build/$name" -j "$jobs" --output-on-failure > "build/$name-ctest.log" 2>&1 || failed=1
+  sed -n '/tests passed/,$p' "build/$name-ctest.log"
+  grep -B2 -A30 -E '\*\*\*Failed|\*\*\*Exception|\*\*\*Timeout' "build/$name-ctest.log" | head -200
+}
+
+step "native tests (sanitizers)"
+run_ctest native
 
 step "win64 tests under wine64"
-ctest --test-dir build/win64 -j "$jobs" --output-on-failure > build/win64-ctest.log 2>&1 || failed=1
-grep -E 'tests passed|tests failed|Failed|\*\*\*' build/native-ctest.log build/win64-ctest.log | head -60
+run_ctest win64
 
 # One summary line over both runs, in CTest's words.
 total=0; bad=0
