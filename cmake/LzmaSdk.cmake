@@ -9,6 +9,6 @@ set(LZMA_SDK_SOURCES 7zArcIn.c 7zBuf.c 7zCrc.c 7zCrcOpt.c 7zDec.c 7zStream.c Bcj
 list(TRANSFORM LZMA_SDK_SOURCES PREPEND "${LZMA_SDK_DIR}/")
 add_library(lzmasdk STATIC ${LZMA_SDK_SOURCES})
 target_include_directories(lzmasdk SYSTEM PUBLIC "${LZMA_SDK_DIR}")
-target_compile_definitions(lzmasdk PRIVATE Z7_PPMD_SUPPORT=0)
+# 7zDec.c tests Z7_PPMD_SUPPORT with #ifdef: leaving it undefined keeps PPMd out.
 set_target_properties(lzmasdk PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(lzmasdk PRIVATE -w)

@@ -1,6 +1,9 @@
 #pragma once
 // The read-only main lexicon, loaded from a LEX archive.
+#include <cstddef>
+
 #include "engine/dictionary.h"
+#include "engine/wide_line_set.h"
 
 class lexdictionary : public dictionary {
  public:
@@ -8,15 +11,34 @@ class lexdictionary : public dictionary {
   ~lexdictionary() override;
 
   std::uint32_t create(const char16_t* name, std::uint16_t languageId, std::uint16_t type) override;
+  // Loads the archive at altPath, or at path when altPath is null: 0, or
+  // ErrorMainLexicon with the list unchanged (a path of more than 511 units is
+  // refused rather than cut). A second open replaces what the first loaded.
   std::uint32_t open(const char16_t* path, const char16_t* altPath) override;
   std::uint32_t openunicode(const char16_t* path, const char16_t* altPath) override;
+  // Exact whole-line lookup of the zero-terminated word among the decoded lines.
   std::uint32_t findw(const char16_t* word, std::uint32_t* out, std::uint16_t length) override;
+  // Binary search of the line index; never reads past the text.
   std::uint32_t find(const unsigned char* word, std::uint32_t* out, std::uint16_t length) override;
   std::uint32_t add(const char16_t* word) override;
   std::uint32_t addw(const char16_t* word) override;
   std::uint32_t remove(const char16_t* word) override;
+  // Frees both blocks and marks the list closed; the decoded lines stay.
   std::uint32_t close(std::uint32_t flag) override;
+  // Shrinks the index to one line and the text to its first 11 bytes; the
+  // decoded lines stay. 1, changing nothing, for a lexicon without a text block
+  // (empty or closed) or when the text block cannot be resized.
   std::uint32_t clear() override;
   std::uint32_t tag() override;
   std::uint32_t getlist(std::uint32_t start, CheckResult* result) override;
+
+ private:
+  void ReleaseBlocks();
+
+  // Bytes of textBlock that find may read: the whole text (followed by a zero
+  // byte) once loaded; after clear the first line, or 0 when it was cut.
+  std::size_t textSize_ = 0;
+  // The lines decoded from UTF-8. The base's wordSet stays empty: this set is
+  // never edited, so it is kept compact and sorted instead.
+  WideLineSet wideLines_;
 };

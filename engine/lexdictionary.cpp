@@ -1,0 +1,169 @@
+#include "engine/lexdictionary.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "engine/lex_archive.h"
+#include "engine/lex_line_index.h"
+#include "platform/movable_memory.h"
+#include "platform/utf16.h"
+
+namespace {
+
+constexpr std::uint32_t kLexiconTag = 0xFFFF;
+// A cleared list keeps the size of a header line.
+constexpr std::size_t kClearedTextBytes = 11;
+constexpr std::uint32_t kLexiconFile = 0;
+
+struct FreeBlock {
+  void operator()(void* address) const { platform::FreeLockedBlock(address); }
+};
+using Block = std::unique_ptr<void, FreeBlock>;
+
+// A lexicon loaded and indexed, not yet handed to the list.
+struct LoadedLexicon {
+  Block text;
+  std::size_t textSize = 0;
+  Block index;
+  std::size_t lineCount = 0;
+  WideLineSet wideLines;
+};
+
+unsigned char* Bytes(const Block& block) { return static_cast<unsigned char*>(block.get()); }
+unsigned char** Lines(const Block& block) { return static_cast<unsigned char**>(block.get()); }
+
+bool IndexLines(LoadedLexicon& lexicon) {
+  unsigned char* text = Bytes(lexicon.text);
+  lexicon.lineCount = CountLines(LineBytes(text, lexicon.textSize));
+  lexicon.index.reset(platform::AllocLockedBlock((lexicon.lineCount + 1) * sizeof(unsigned char*)));
+  if (!lexicon.index) return false;
+  FillLineIndex(text, lexicon.textSize, Lines(lexicon.index), lexicon.lineCount);
+  return true;
+}
+
+// Every line enters the set decoded from UTF-8 without its line end.
+void DecodeLines(LoadedLexicon& lexicon) {
+  unsigned char** lines = Lines(lexicon.index);
+  std::size_t contentBytes = 0;
+  for (std::size_t i = 0; i < lexicon.lineCount; ++i) contentBytes += LineContent(lines[i], lines[i + 1]).size();
+  lexicon.wideLines.Reserve(lexicon.lineCount, contentBytes);
+  for (std::size_t i = 0; i < lexicon.lineCount; ++i) {
+    lexicon.wideLines.AddUtf8Line(LineContent(lines[i], lines[i + 1]));
+  }
+  lexicon.wideLines.Seal();
+}
+
+bool LoadLexicon(const char16_t* path, LoadedLexicon& lexicon) {
+  unsigned char* text = nullptr;
+  if (LoadLexArchive(path, "rb", kLexiconFile, &text, &lexicon.textSize) != LexLoaded) return false;
+  lexicon.text.reset(text);
+  if (!IndexLines(lexicon)) return false;
+  DecodeLines(lexicon);
+  return true;
+}
+
+LineBytes LineFrom(const unsigned char* start, const unsigned char* textEnd) {
+  return LineBytes(start, static_cast<std::size_t>(textEnd - start));
+}
+
+}  // namespace
+
+lexdictionary::lexdictionary(std::uint16_t type) { typeWord = type; }
+
+lexdictionary::~lexdictionary() { ReleaseBlocks(); }
+
+std::uint32_t lexdictionary::create(const char16_t*, std::uint16_t, std::uint16_t) { return 0; }
+
+std::uint32_t lexdictionary::open(const char16_t* path, const char16_t* altPath) {
+  const char16_t* used = altPath ? altPath : path;
+  char16_t usedPath[kWordCapacity];
+  if (!used || !platform::CopyWhole(usedPath, kWordCapacity, used)) return ErrorMainLexicon;
+  LoadedLexicon lexicon;
+  try {
+    if (!LoadLexicon(usedPath, lexicon)) return ErrorMainLexicon;
+  } catch (const std::bad_alloc&) {
+    return ErrorMainLexicon;
+  } catch (const std::length_error&) {
+    return ErrorMainLexicon;
+  }
+  ReleaseBlocks();
+  textSize_ = lexicon.textSize;
+  textBlock = Bytes(lexicon.text);
+  lineIndex = Lines(lexicon.index);
+  (void)lexicon.text.release();
+  (void)lexicon.index.release();
+  entryCount = static_cast<std::uint32_t>(lexicon.lineCount);
+  wideLines_ = std::move(lexicon.wideLines);
+  platform::CopyWhole(name, kWordCapacity, usedPath);
+  return ErrorNone;
+}
+
+std::uint32_t lexdictionary::openunicode(const char16_t*, const char16_t*) { return 0; }
+
+std::uint32_t lexdictionary::findw(const char16_t* word, std::uint32_t* out, std::uint16_t) {
+  *out = 1;
+  // A word that fills the whole buffer without its zero is longer than any line held.
+  const std::size_t length = platform::BoundedLength(word, kWordCapacity);
+  return wideLines_.Contains(std::u16string_view(word, length)) ? 1 : 0;
+}
+
+std::uint32_t lexdictionary::find(const unsigned char* word, std::uint32_t* out, std::uint16_t length) {
+  *out = 0;
+  if (entryCount == 0 || !lineIndex || textSize_ == 0) return 0;
+  const unsigned char* textEnd = textBlock + textSize_;
+  std::uint32_t low = 0;
+  std::uint32_t high = entryCount;
+  std::uint32_t mid = 0;
+  int order = 0;
+  do {
+    mid = low + (high - low) / 2;
+    order = ComparePrefix(word, LineFrom(lineIndex[mid], textEnd), length);
+    if (order < 0) high = mid;
+    if (order > 0) low = low == mid ? low + 1 : mid;
+  } while (order != 0 && low != high);
+  *out = mid;
+  return order == 0 ? 1 : 0;
+}
+
+std::uint32_t lexdictionary::add(const char16_t*) { return 0; }
+
+std::uint32_t lexdictionary::addw(const char16_t*) { return 0; }
+
+std::uint32_t lexdictionary::remove(const char16_t*) { return 0; }
+
+std::uint32_t lexdictionary::close(std::uint32_t) {
+  ReleaseBlocks();
+  typeWord = TypeClosed;
+  return 0;
+}
+
+std::uint32_t lexdictionary::clear() {
+  if (!lineIndex || !textBlock) return 1;
+  const std::size_t firstLine = LengthToLineFeed(LineBytes(textBlock, textSize_));
+  void* text = platform::ResizeLockedBlock(textBlock, kClearedTextBytes);
+  if (!text) return 1;
+  // From here the old line starts are gone: the list is the one line at the
+  // start of the text, even should the index not shrink. find knows that line
+  // only when it lies whole within the bytes kept; a cut line would match
+  // words the lexicon does not hold.
+  textBlock = static_cast<unsigned char*>(text);
+  textSize_ = firstLine <= kClearedTextBytes ? firstLine : 0;
+  entryCount = 1;
+  void* index = platform::ResizeLockedBlock(lineIndex, sizeof(unsigned char*));
+  if (index) lineIndex = static_cast<unsigned char**>(index);
+  lineIndex[0] = textBlock;
+  return index ? 0 : 1;
+}
+
+std::uint32_t lexdictionary::tag() { return kLexiconTag; }
+
+std::uint32_t lexdictionary::getlist(std::uint32_t, CheckResult*) { return 0; }
+
+void lexdictionary::ReleaseBlocks() {
+  platform::FreeLockedBlock(lineIndex);
+  platform::FreeLockedBlock(textBlock);
+  lineIndex = nullptr;
+  textBlock = nullptr;
+  textSize_ = 0;
+}
