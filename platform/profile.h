@@ -1,10 +1,10 @@
 #pragma once
 // Profile (INI) files: GetPrivateProfile*/WritePrivateProfileStringW on Windows,
-// our own implementation of the same rules natively (section lines in brackets,
+// our own implementation of the same rules natively: section lines in brackets,
 // key=value lines, names matched without regard to the case of A to Z (as the
-// Windows calls compare them), the first match wins, a
-// new key at the end of its section, a new section at the end of the file, a
-// UTF-16LE file kept in UTF-16LE).
+// Windows calls compare them), the first match wins, a new key at the end of
+// its section, a new section at the end of the file, a UTF-16LE file kept in
+// UTF-16LE.
 #include <cstddef>
 #include <cstdint>
 
