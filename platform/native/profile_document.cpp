@@ -31,7 +31,8 @@ std::u16string_view TrimRight(std::u16string_view text) {
   return text;
 }
 
-enum class LineKind { Blank, Section, Key };
+// A line without "=" names no key: the profile calls pass it over.
+enum class LineKind { Blank, Section, Key, Other };
 
 struct Entry {
   LineKind kind = LineKind::Blank;
@@ -47,7 +48,7 @@ Entry Classify(std::u16string_view text) {
     if (close != std::u16string_view::npos) return {LineKind::Section, line.substr(1, close - 1), {}};
   }
   const std::size_t equals = line.find(u'=');
-  if (equals == std::u16string_view::npos) return {LineKind::Key, line, {}};
+  if (equals == std::u16string_view::npos) return {LineKind::Other, line, {}};
   return {LineKind::Key, TrimRight(line.substr(0, equals)), TrimLeft(line.substr(equals + 1))};
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A profile (INI) file held as its bytes. Lookups follow the profile rules:
-// section lines in brackets, key=value lines, names matched without regard to
-// the case of A to Z, the first section and the first key of a name win. A write changes only
-// the line it concerns or adds one (a new key at the end of its section, a new
-// section at the end of the file), so every other byte stays as it was. A file
-// that starts with FF FE is UTF-16LE and stays so; any other is UTF-8.
+// section lines in brackets, key=value lines (other lines name no key), names
+// matched without regard to the case of A to Z, the first section and the
+// first key of a name win. A write changes only the line it concerns or adds
+// one (a new key at the end of its section, a new section at the end of the
+// file), so every other byte stays as it was. A file that starts with FF FE is
+// UTF-16LE and stays so; any other is UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

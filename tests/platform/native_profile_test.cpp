@@ -42,6 +42,7 @@ const WriteCase kWriteCases[] = {
     {"new section after a last line without break", "[A]\r\nx=1", u"C", u"w", u"4", "[A]\r\nx=1\r\n[C]\r\nw=4\r\n"},
     {"value replaced in place", "; note\r\n[COL]\r\n  Key = 1 \r\nb=2\n", u"col", u"KEY", u"7",
      "; note\r\n[COL]\r\nKey=7\r\nb=2\n"},
+    {"a line without equals sign is no key", "[A]\r\nz\r\n", u"A", u"z", u"3", "[A]\r\nz\r\nz=3\r\n"},
     {"only the first section of the name", "[A]\r\nx=1\r\n[A]\r\nz=2\r\n", u"A", u"z", u"3",
      "[A]\r\nx=1\r\nz=3\r\n[A]\r\nz=2\r\n"},
 };

@@ -60,6 +60,7 @@ const ReadCase kReadCases[] = {
     {"plus sign", NarrowBytes("[COL]\r\nk=+7\r\n"), u"COL", u"k", u"+7", 7},
     {"no digits", NarrowBytes("[COL]\r\nk=abc\r\n"), u"COL", u"k", u"abc", 0},
     {"empty value", NarrowBytes("[COL]\r\nk=\r\n"), u"COL", u"k", u"", kFallback},
+    {"line without equals sign", NarrowBytes("[COL]\r\nk\r\nj=1\r\n"), u"COL", u"k", kMissing, kFallback},
     {"UTF-16 value", Utf16Bytes(u"[COL]\r\nk=\u1F0C\u03BD\u03B8\u03C1\u03C9\u03C0\u03BF\u03C2\r\n"), u"COL", u"k",
      u"\u1F0C\u03BD\u03B8\u03C1\u03C9\u03C0\u03BF\u03C2", 0},
     {"UTF-16 number", Utf16Bytes(u"[COL]\r\nvariant-dictionary=12\r\n"), u"COL", u"variant-dictionary", u"12", 12},
