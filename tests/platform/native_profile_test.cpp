@@ -1,6 +1,8 @@
 // Our own profile implementation (native build only): a write touches only the
 // line it concerns, and keeps the file's encoding.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -12,10 +14,12 @@
 namespace {
 
 using platform::native_profile::ProfileDocument;
+using testing_support::CountOf;
 using testing_support::NarrowBytes;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::Utf16Bytes;
+using testing_support::Utf16Text;
 using testing_support::WriteBytes;
 
 std::string Written(std::string file, std::u16string_view section, std::u16string_view key,
@@ -68,6 +72,38 @@ TEST(NativeProfile, ValuesOfASingleByteFileAreUtf8) {
   char16_t value[16] = {};
   platform::ReadProfileString(folder.File16("a.ini").c_str(), u"COL", u"K", u"", value, 16);
   EXPECT_EQ(std::u16string(value), u"c\u0153lum");
+}
+
+// Two host processes, one per library, logging the same words at once.
+TEST(NativeProfile, WritersInTwoProcessesKeepOneLinePerWord) {
+  TempFolder folder;
+  WriteBytes(folder.File("u.ini"), Utf16Bytes(u"// UNKNOWN WORDS UNICODE FILE\r\n"));
+  const std::u16string path = folder.File16("u.ini");
+  constexpr int kWords = 30;
+  const auto logWords = [&](const char16_t* section) {
+    for (int word = 0; word < kWords; ++word) {
+      const char16_t key[] = {u'v', static_cast<char16_t>(u'A' + word), 0};
+      platform::WriteProfileString(path.c_str(), section, key, u"");
+    }
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    logWords(u"LatinUnknownWords");
+    logWords(u"greekUnknownWords");
+    _exit(0);
+  }
+  logWords(u"greekUnknownWords");
+  logWords(u"LatinUnknownWords");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::u16string text = Utf16Text(ReadBytes(folder.File("u.ini")));
+  EXPECT_EQ(CountOf(text, u"[LatinUnknownWords]"), 1u);
+  EXPECT_EQ(CountOf(text, u"[greekUnknownWords]"), 1u);
+  for (int word = 0; word < kWords; ++word) {
+    const char16_t line[] = {u'\n', u'v', static_cast<char16_t>(u'A' + word), u'=', 0};
+    EXPECT_EQ(CountOf(text, line), 2u) << word;
+  }
 }
 
 }  // namespace
