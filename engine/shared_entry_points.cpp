@@ -1,8 +1,5 @@
 // The eight speller entry points that behave alike in both libraries. No
 // exception leaves them: the list operations throw only when memory runs out.
-#include <exception>
-#include <new>
-
 #include "engine/speller_exports.h"
 
 namespace {
@@ -13,8 +10,6 @@ template <typename Body>
 std::uint32_t Guarded(Body body) noexcept {
   try {
     return body();
-  } catch (const std::exception&) {
-    return ErrorNoMemory;
   } catch (...) {
     return ErrorNoMemory;
   }

@@ -67,6 +67,7 @@ TEST(UnknownWordsFile, PrepareRebuildsThePathFromScratch) {
   PrepareUnknownWordsLog(&session);
   PrepareUnknownWordsLog(&session);
   EXPECT_EQ(std::u16string(session.unknownWordsPath), data.EnginePath(u"unknown-words.ini"));
+  EXPECT_EQ(ReadBytes(data.File("unknown-words.ini")), kUnknownWordsStart);
 }
 
 TEST(UnknownWordsFile, AnExistingFileStaysByteForByte) {
