@@ -33,12 +33,14 @@ struct OpenArchive {
   ~OpenArchive() {
     SzArEx_Free(&db, &allocMain.vt);
     ISzAlloc_Free(&allocTemp.vt, look.buf);
+    blocks.FreeAll();
     if (file) std::fclose(file);
   }
   OpenArchive(const OpenArchive&) = delete;
   OpenArchive& operator=(const OpenArchive&) = delete;
 
   std::FILE* file = nullptr;
+  LexBlockList blocks;
   LexInStream stream{};
   CLookToRead2 look{};
   LexAllocator allocMain = MakeLexAllocator(0);
@@ -99,6 +101,7 @@ bool ExtractFile(OpenArchive& archive, UInt32 fileIndex, unsigned char** buffer,
     ISzAlloc_Free(&archive.allocMain.vt, unpacked);  // the decoder leaves its block to us
     return false;
   }
+  archive.blocks.Forget(unpacked);
   *buffer = unpacked;
   *size = unpackedSize;
   return true;
@@ -114,7 +117,7 @@ int LoadLexArchive(const char16_t* path, const char* mode, std::uint32_t fileInd
   archive.file = platform::OpenFile(path, mode);
   if (!archive.file || !StartLexInStream(&archive.stream, archive.file)) return LexLoadFailed;
   const UInt64 largestText = LargestTextFor(archive.stream.size);
-  archive.allocMain = MakeLexAllocator(static_cast<size_t>(largestText + kDecoderWorkBytes));
+  archive.allocMain = MakeLexAllocator(static_cast<size_t>(largestText + kDecoderWorkBytes), &archive.blocks);
   archive.allocTemp = archive.allocMain;
   if (!StartLookStream(archive)) return LexLoadFailed;
   CrcGenerateTable();

@@ -1,5 +1,6 @@
 #include "engine/lex_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -88,11 +89,45 @@ SRes LexSeek(ISeekInStreamPtr stream, Int64* position, ESzSeek origin) {
   return SZ_OK;
 }
 
-LexAllocator MakeLexAllocator(size_t largestBlock) { return LexAllocator{{LexAlloc, LexFree}, largestBlock}; }
-
-void* LexAlloc(ISzAllocPtr allocator, size_t size) {
-  if (size == 0 || size > AllocatorOf(allocator)->largestBlock) return nullptr;
-  return platform::AllocLockedBlock(size + 1);
+bool LexBlockList::Remember(void* block) noexcept {
+  try {
+    live_.push_back(block);
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
-void LexFree(ISzAllocPtr, void* address) { platform::FreeLockedBlock(address); }
+void LexBlockList::Forget(void* block) noexcept {
+  const auto found = std::find(live_.begin(), live_.end(), block);
+  if (found == live_.end()) return;
+  *found = live_.back();
+  live_.pop_back();
+}
+
+void LexBlockList::FreeAll() noexcept {
+  for (void* block : live_) platform::FreeLockedBlock(block);
+  live_.clear();
+}
+
+LexAllocator MakeLexAllocator(size_t largestBlock, LexBlockList* blocks) {
+  return LexAllocator{{LexAlloc, LexFree}, largestBlock, blocks};
+}
+
+void* LexAlloc(ISzAllocPtr allocator, size_t size) {
+  const LexAllocator* self = AllocatorOf(allocator);
+  if (size == 0 || size > self->largestBlock) return nullptr;
+  void* block = platform::AllocLockedBlock(size + 1);
+  if (block && self->blocks && !self->blocks->Remember(block)) {
+    platform::FreeLockedBlock(block);
+    return nullptr;
+  }
+  return block;
+}
+
+void LexFree(ISzAllocPtr allocator, void* address) {
+  if (!address) return;
+  const LexAllocator* self = AllocatorOf(allocator);
+  if (self->blocks) self->blocks->Forget(address);
+  platform::FreeLockedBlock(address);
+}

@@ -5,6 +5,7 @@
 // SDK's result codes; nothing here throws.
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "7zTypes.h"
 
@@ -28,15 +29,35 @@ SRes LexRead(ISeekInStreamPtr stream, void* buffer, size_t* size);
 // with 64-bit offsets; *position becomes the new position from the start.
 SRes LexSeek(ISeekInStreamPtr stream, Int64* position, ESzSeek origin);
 
+// The blocks an allocator has handed out and not had back. The decoder can
+// lose a block on a damaged header database (a property given twice), so what
+// is left when a load ends is freed here.
+class LexBlockList {
+ public:
+  LexBlockList() = default;
+  ~LexBlockList() { FreeAll(); }
+  LexBlockList(const LexBlockList&) = delete;
+  LexBlockList& operator=(const LexBlockList&) = delete;
+
+  bool Remember(void* block) noexcept;
+  // Takes the block off the list, as when it becomes the caller's.
+  void Forget(void* block) noexcept;
+  void FreeAll() noexcept;
+
+ private:
+  std::vector<void*> live_;
+};
+
 struct LexAllocator {
   ISzAlloc vt;
-  size_t largestBlock;  // larger requests are refused
+  size_t largestBlock;   // larger requests are refused
+  LexBlockList* blocks;  // where blocks are remembered, or null
 };
 
 // Movable blocks (platform/movable_memory.h), each refused beyond largestBlock
 // so a hostile archive cannot make the decoder ask for what its size does not
 // justify.
-LexAllocator MakeLexAllocator(size_t largestBlock);
+LexAllocator MakeLexAllocator(size_t largestBlock, LexBlockList* blocks = nullptr);
 
 // Null for size 0 or beyond the limit; else a zeroed movable block, locked,
 // with one spare zero byte after the size asked for, so the lexicon text block

@@ -140,6 +140,20 @@ Bytes PlainHeader(Coder coder, std::uint64_t packSize, std::uint64_t unpackSize)
   return header;
 }
 
+// A header database whose one file has its modification time given twice: the
+// decoder drops the first time's blocks without freeing them.
+Bytes HeaderWithRepeatedTime(std::uint64_t size) {
+  Bytes header{0x01, 0x04};
+  PutStreamsInfo(header, Coder::Copy, size, size);
+  header.insert(header.end(), {0x05, 0x01});
+  for (int time = 0; time < 2; ++time) {
+    header.insert(header.end(), {0x14, 0x0A, 0x01, 0x00});
+    PutLittleEndian(header, 0x01D0000000000000, 8);
+  }
+  header.insert(header.end(), {0x00, 0x00});
+  return header;
+}
+
 // A packed header database whose folder declares `unpackSize`.
 Bytes EncodedHeader(std::uint64_t packSize, std::uint64_t unpackSize) {
   Bytes header{0x17};
@@ -168,6 +182,17 @@ TEST(LoadLexArchive, ReadsAHandWrittenArchive) {
   const Unpacked unpacked = Load(folder.File16("plain.lex"));
   EXPECT_EQ(unpacked.result, LexLoaded);
   EXPECT_EQ(unpacked.text, "a\r\n");
+}
+
+TEST(LoadLexArchive, LeavesNothingAllocatedWhenTheDecoderLosesABlock) {
+  TempFolder folder;
+  const Bytes text{'a', '\r', '\n'};
+  WriteBytes(folder.File("times.lex"), LexArchive(text, HeaderWithRepeatedTime(3)));
+  // Whatever it answers, the leak check at exit finds nothing left behind.
+  const Unpacked unpacked = Load(folder.File16("times.lex"));
+  if (unpacked.result == LexLoaded) {
+    EXPECT_EQ(unpacked.text, "a\r\n");
+  }
 }
 
 // The decoder allocates a declared size before reading; these sizes would
