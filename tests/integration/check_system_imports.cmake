@@ -1,0 +1,22 @@
+# Fails unless the DLL imports only libraries that come with Windows: its C and
+# C++ runtime must be linked in, since the host loads it with nothing beside it.
+#   cmake -DDLL=... -DOBJDUMP=... -P check_system_imports.cmake
+cmake_minimum_required(VERSION 3.25)
+set(system_libraries KERNEL32.DLL MSVCRT.DLL USER32.DLL SHELL32.DLL ADVAPI32.DLL OLE32.DLL SHLWAPI.DLL)
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} cannot read ${DLL}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+if(NOT imports)
+  message(FATAL_ERROR "${DLL} lists no imports")
+endif()
+foreach(line IN LISTS imports)
+  string(REPLACE "DLL Name: " "" name "${line}")
+  string(STRIP "${name}" name)
+  string(TOUPPER "${name}" upper)
+  if(NOT upper IN_LIST system_libraries)
+    message(FATAL_ERROR "${DLL} imports ${name}, which is not a system library")
+  endif()
+  message(STATUS "imports ${name}")
+endforeach()
