@@ -1,0 +1,22 @@
+# The Greek speller DLL: the 32-bit deliverable TALVIK32 is checked for its
+# imports only (32-bit code cannot run here); its 64-bit test build TALVIK64T
+# is also loaded under wine64 as the host loads it, every entry point taken
+# by ordinal.
+foreach(greek_dll TALVIK64T TALVIK32)
+  if(TARGET ${greek_dll})
+    add_test(NAME ${greek_dll}.ImportsOnlySystemLibraries
+             COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:${greek_dll}> -DOBJDUMP=${CMAKE_OBJDUMP}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/check_system_imports.cmake)
+  endif()
+endforeach()
+
+if(TARGET TALVIK64T)
+  tavelquin_add_test(greek_dll_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/greek_dll_test.cpp ${PROJECT_SOURCE_DIR}/tools/spellhost/speller_library.cpp
+    LIBS platform)
+  target_include_directories(greek_dll_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(greek_dll_tests PRIVATE
+    GREEK_DLL_PATH="$<TARGET_FILE:TALVIK64T>"
+    GREEK_TEST_LEX="${CMAKE_BINARY_DIR}/tests/spell-gr/greek-lex/main.LEX")
+  add_dependencies(greek_dll_tests TALVIK64T greek_lex_fixtures)
+endif()
