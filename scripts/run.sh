@@ -20,6 +20,9 @@ step "build ($build)"
 cmake --build "$build" -j "$(nproc)" ${RUN_TARGETS:+--target $RUN_TARGETS} >/dev/null
 spellhost=$root/$build/tools/spellhost/spellhost.exe
 qorven=$root/$build/latin/QORVEN64.dll
+# TALVIK32.dll, the Greek deliverable, is 32-bit and cannot run here: the run
+# uses its 64-bit test build from the same sources.
+talvik=$root/$build/spell-gr/TALVIK64T.dll
 
 step "sample lexicons"
 rm -rf "$out" && mkdir -p "$out/latin"
@@ -29,6 +32,9 @@ for variant in QORVENSE QORVENS2; do
 done
 # A user lexicon: UTF-16LE with its byte-order mark, CR LF lines.
 { printf '\xff\xfe'; sed 's/$/\r/' samples/latin/user-words.txt | iconv -f UTF-8 -t UTF-16LE; } > "$out/latin/user.dic"
+mkdir -p "$out/greek"
+bash scripts/make-lex.sh samples/greek/words.txt "$out/greek/TALVIK.LEX" UTF-8
+echo "$out/greek/TALVIK.LEX: $(grep -c . samples/greek/words.txt) words"
 
 cmake/wine-run.sh cmd /c exit >/dev/null 2>&1  # the private prefix, made once
 wineserver -p 2>/dev/null || true
@@ -51,6 +57,11 @@ latin_run() {
 
 latin_run 2 "classical spelling ae, oe (variant 2: QORVENS2.LEX)"
 latin_run 1 "ligatures æ, œ (variant 1: QORVENSE.LEX)"
+
+printf '[COL]\r\nlogUnknownWords=1\r\n' > "$user_data/settings.ini"
+step "Greek, with TALVIK64T.dll (the 64-bit test build of TALVIK32.dll, which is 32-bit and cannot run here)"
+wine "$spellhost" "$talvik" --version --language 1077 --main "$(win "$out/greek/TALVIK.LEX")" \
+  --options 5 --suggest 256 --verify "$(win "$root/samples/greek/sample.txt")"
 
 step "unknown-words.ini"
 iconv -f UTF-16LE -t UTF-8 "$user_data/unknown-words.ini" | tr -d '\r' | sed '1s/^\xef\xbb\xbf//'
