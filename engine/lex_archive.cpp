@@ -14,9 +14,9 @@ constexpr UInt32 kMethodLzma = 0x030101;
 constexpr UInt32 kNoFolder = 0xFFFFFFFF;
 
 // The decoder allocates a folder's whole unpacked size before it reads a byte,
-// so sizes are bounded first: LZMA packs plain text by a factor well below this
-// expansion, and no lexicon comes near the hard cap.
-constexpr UInt64 kMaxExpansion = 1024;
+// so sizes are bounded first: LZMA packs a sorted word list about 5 to 10
+// times, far below this expansion, and no lexicon comes near the hard cap.
+constexpr UInt64 kMaxExpansion = 256;
 constexpr UInt64 kMaxTextBytes = UInt64{1} << 30;
 // Room for the decoder's own work buffers (the LZMA probability tables).
 constexpr UInt64 kDecoderWorkBytes = UInt64{4} << 20;

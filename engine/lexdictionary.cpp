@@ -1,7 +1,8 @@
 #include "engine/lexdictionary.h"
 
+#include <exception>
+#include <limits>
 #include <memory>
-#include <new>
 #include <utility>
 
 #include "engine/lex_archive.h"
@@ -36,6 +37,8 @@ unsigned char** Lines(const Block& block) { return static_cast<unsigned char**>(
 bool IndexLines(LoadedLexicon& lexicon) {
   unsigned char* text = Bytes(lexicon.text);
   lexicon.lineCount = CountLines(LineBytes(text, lexicon.textSize));
+  // A 32-bit build could not even count the pointers of a text of line feeds.
+  if (lexicon.lineCount >= std::numeric_limits<std::size_t>::max() / sizeof(unsigned char*)) return false;
   lexicon.index.reset(platform::AllocLockedBlock((lexicon.lineCount + 1) * sizeof(unsigned char*)));
   if (!lexicon.index) return false;
   FillLineIndex(text, lexicon.textSize, Lines(lexicon.index), lexicon.lineCount);
@@ -54,6 +57,13 @@ void DecodeLines(LoadedLexicon& lexicon) {
   lexicon.wideLines.Seal();
 }
 
+// What a text that breaks the line format becomes (nothing reads past the text):
+// - a last line without LF ends with the text: find and findw both know it;
+// - a line ending in LF alone enters the wide set without its LF, while for
+//   find its entry runs on to the next CR or blank, so find misses it;
+// - a line that decodes to more than 511 units stays in the line index for
+//   find but not in the wide set;
+// - ill-formed UTF-8 becomes U+FFFD in the wide set; find compares the bytes.
 bool LoadLexicon(const char16_t* path, LoadedLexicon& lexicon) {
   unsigned char* text = nullptr;
   if (LoadLexArchive(path, "rb", kLexiconFile, &text, &lexicon.textSize) != LexLoaded) return false;
@@ -82,9 +92,7 @@ std::uint32_t lexdictionary::open(const char16_t* path, const char16_t* altPath)
   LoadedLexicon lexicon;
   try {
     if (!LoadLexicon(usedPath, lexicon)) return ErrorMainLexicon;
-  } catch (const std::bad_alloc&) {
-    return ErrorMainLexicon;
-  } catch (const std::length_error&) {
+  } catch (const std::exception&) {  // no memory for the wide set
     return ErrorMainLexicon;
   }
   ReleaseBlocks();
