@@ -1,9 +1,17 @@
-// Placeholder until the enumeration lands: an empty, finished list.
 #include "latin/latin_suggest.h"
 
-void LatinSuggest(spellsession*, std::uint32_t, const unsigned char*, std::uintptr_t, CheckResult* result) {
-  result->itemCount = 0;
-  if (result->bufferCapacity >= 1) result->suggestions[0] = 0;
-  result->status = StatusSuggestionsDone;
-  result->charsUsed = 0;
+#include "engine/suggest_enumeration.h"
+#include "engine/suggestion_buffer.h"
+#include "latin/latin_suggest_rules.h"
+
+SuggestState latinSuggestState;
+
+void LatinSuggest(spellsession* session, std::uint32_t command, const unsigned char* narrowedText,
+                  std::uintptr_t length, CheckResult* result) {
+  BeginSuggestCommand(latinSuggestState, command);
+  SuggestionBuffer buffer(*result);
+  const std::uint32_t optionBits = session != nullptr ? session->optionBits : 0;
+  const PreparedWord word = PrepareWord(narrowedText, length, optionBits);
+  LatinSuggestRules rules(session, word, buffer);
+  RunSuggestCall(latinSuggestState, word.Units(), rules, buffer);
 }

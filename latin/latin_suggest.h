@@ -4,6 +4,11 @@
 
 #include "engine/session.h"
 #include "engine/speller_api.h"
+#include "engine/suggest_enumeration.h"
+
+// Where the enumeration stands: one for the library and the whole process,
+// shared by every session.
+extern SuggestState latinSuggestState;
 
 // Runs CommandSuggest (a fresh enumeration) or CommandSuggestMore (it goes on
 // where the last suggestion call of this library stopped, whatever session or
