@@ -52,7 +52,7 @@ latin_run() {
   step "Latin, $2"
   wine "$spellhost" "$qorven" --version \
     --main "$(win "$out/latin")\\QORVENS.LEX" --user "$(win "$out/latin/user.dic")" \
-    --options 4 --add 4 Lavinia --verify "$(win "$root/samples/latin/sample.txt")"
+    --options 4 --add 4 Lavinia --suggest 256 --items 8 --verify "$(win "$root/samples/latin/sample.txt")"
 }
 
 latin_run 2 "classical spelling ae, oe (variant 2: QORVENS2.LEX)"

@@ -24,6 +24,8 @@ constexpr OptionShape kOptions[] = {
     {L"--lex", StepKind::OpenLexicon, true, true, 0},
     {L"--options", StepKind::Options, true, false, 0},
     {L"--suggest", StepKind::Suggest, true, false, 0},
+    {L"--items", StepKind::SuggestItems, true, false, 0},
+    {L"--more", StepKind::SuggestMore, false, false, 0},
     {L"--verify", StepKind::Verify, false, true, 0},
     {L"--add", StepKind::Add, true, true, 0},
     {L"--delete", StepKind::Delete, true, true, 0},
@@ -96,6 +98,14 @@ void PrintSize(const SpellerLibrary& library, spellsession* session, const Step&
   PrintLine("size " + std::to_string(step.number) + Result(result) + ", " + std::to_string(count) + " entries");
 }
 
+// --suggest asks for suggestions; --items and --more shape them, before or after it.
+void TakeSuggestStep(const Step& step, SuggestRequest& shape, VerifyRequest& request) {
+  if (step.kind == StepKind::Suggest) shape.bufferCapacity = step.number;
+  if (step.kind == StepKind::SuggestItems) shape.itemCapacity = step.number;
+  if (step.kind == StepKind::SuggestMore) shape.rounds = SuggestRounds::UntilDone;
+  if (step.kind == StepKind::Suggest || request.suggest) request.suggest = shape;
+}
+
 }  // namespace
 
 std::optional<std::vector<Step>> ParseSteps(int argc, wchar_t** argv, int first) {
@@ -123,6 +133,7 @@ std::optional<std::vector<Step>> ParseSteps(int argc, wchar_t** argv, int first)
 bool RunSteps(const SpellerLibrary& library, spellsession* session, const std::vector<Step>& steps) {
   std::uint16_t language = LatinLanguageId;
   VerifyRequest request;
+  SuggestRequest suggestShape;
   for (const Step& step : steps) {
     switch (step.kind) {
       case StepKind::Version: PrintVersion(library); break;
@@ -131,7 +142,9 @@ bool RunSteps(const SpellerLibrary& library, spellsession* session, const std::v
       case StepKind::Options:
         PrintLine("options " + std::to_string(step.number) + Result(library.SetOptions(session, 0, step.number)));
         break;
-      case StepKind::Suggest: request.suggestBufferCapacity = step.number; break;
+      case StepKind::Suggest:
+      case StepKind::SuggestItems:
+      case StepKind::SuggestMore: TakeSuggestStep(step, suggestShape, request); break;
       case StepKind::Verify:
         if (!Verify(library, session, step, request)) return false;
         break;

@@ -7,7 +7,19 @@
 
 #include "speller_library.h"
 
-enum class StepKind { Version, Language, OpenLexicon, Options, Suggest, Verify, Add, Delete, Size };
+enum class StepKind {
+  Version,
+  Language,
+  OpenLexicon,
+  Options,
+  Suggest,
+  SuggestItems,
+  SuggestMore,
+  Verify,
+  Add,
+  Delete,
+  Size
+};
 
 struct Step {
   StepKind kind;
@@ -23,7 +35,10 @@ constexpr wchar_t kStepsUsage[] =
     L"  --user PATH          open a user lexicon\n"
     L"  --lex KIND PATH      open a lexicon of any kind (2 user, 4 main)\n"
     L"  --options BITS       set the option bits (SpellerSetOptions)\n"
-    L"  --suggest UNITS      with each later --verify, print suggestions, UNITS per call\n"
+    L"  --suggest UNITS      with each later --verify, print the first bufferful of\n"
+    L"                       suggestions of each unknown word, UNITS per call\n"
+    L"  --items N            at most N suggestions per call (default 16)\n"
+    L"  --more               go on with CommandSuggestMore until the speller is done\n"
     L"  --verify FILE        verify a UTF-8 text and print its unknown words\n"
     L"  --add ID WORD        add a word to the list with that lexicon id\n"
     L"  --delete ID WORD     delete a word from that list\n"

@@ -5,7 +5,16 @@
 
 #include "speller_library.h"
 
-// Prints the suggestions for `word`, using a suggestion buffer of
-// `bufferCapacity` units per call.
+// Whether the host takes only the first bufferful (CommandSuggest) or goes on
+// with CommandSuggestMore until the speller reports the enumeration done.
+enum class SuggestRounds { FirstBufferful, UntilDone };
+
+struct SuggestRequest {
+  std::uint32_t bufferCapacity = 256;  // units of the suggestion buffer per call
+  std::uint32_t itemCapacity = 16;     // items per call
+  SuggestRounds rounds = SuggestRounds::FirstBufferful;
+};
+
+// Prints the suggestions for `word`, one line per call with its status.
 void PrintSuggestions(const SpellerLibrary& library, spellsession* session, std::u16string_view word,
-                      std::uint32_t bufferCapacity);
+                      const SuggestRequest& request);

@@ -42,7 +42,7 @@ std::size_t VerifyPiece(const SpellerLibrary& library, spellsession* session, co
     const std::u16string_view word = std::u16string_view(text).substr(result.errorOffset, result.errorLength);
     PrintLine("unknown " + std::to_string(piece.line) + ":" + std::to_string(piece.column + result.errorOffset) +
               " (offset " + std::to_string(piece.offset + result.errorOffset) + ") " + ToUtf8(word));
-    if (request.suggestBufferCapacity) PrintSuggestions(library, session, word, *request.suggestBufferCapacity);
+    if (request.suggest) PrintSuggestions(library, session, word, *request.suggest);
     ++unknown;
     start = result.errorOffset + result.errorLength;
   }

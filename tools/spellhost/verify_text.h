@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "speller_library.h"
+#include "suggestions.h"
 
 struct VerifyRequest {
-  // Suggestions for each unknown word, with this many units per call.
-  std::optional<std::uint32_t> suggestBufferCapacity;
+  // Suggestions for each unknown word, when asked for.
+  std::optional<SuggestRequest> suggest;
 };
 
 // Prints every unknown word with its line, column and offset in the text;
