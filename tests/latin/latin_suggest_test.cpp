@@ -96,6 +96,13 @@ TEST_F(LatinSuggestTest, TheWordIsTheTextUpToLengthAndNeverBeyondItsEnd) {
   for (const Case& c : cases) EXPECT_EQ(Suggestions(c.text, c.length), c.expected) << c.what;
 }
 
+TEST_F(LatinSuggestTest, LongestWordIsEditedWithinItsArrays) {
+  // Insertions make candidates of 512 characters, one more than any list holds.
+  const std::u16string known(510, u'a');
+  Know({known});
+  EXPECT_EQ(Suggestions(std::u16string(511, u'a')), Items{known});
+}
+
 TEST_F(LatinSuggestTest, NoKnownCandidateRunsTheWholeEnumerationAndWritesOnlyTheEmptyList) {
   HostSuggestions host(64, 8);
   Run(u"zzqzz", CommandSuggest, host);
