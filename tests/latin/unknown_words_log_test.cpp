@@ -67,16 +67,20 @@ TEST_F(UnknownWordsLog, WordLoggedTwiceIsListedOnce) {
   EXPECT_EQ(Count(Log(), u"foo="), 1u);
 }
 
-TEST_F(UnknownWordsLog, NothingWrittenWhileLoggingIsOffOrWithoutAPath) {
+TEST_F(UnknownWordsLog, NothingWrittenWhileLoggingIsOffOrWithoutTheFile) {
   const std::u16string before = Log();
   session_->logUnknownWords = 0;
   (void)Verify(u"foo");
   EXPECT_EQ(Log(), before);
 
   session_->logUnknownWords = 1;
+  std::filesystem::remove(folder_.File("unknown-words.ini"));
+  EXPECT_EQ(Verify(u"foo").result.status, StatusUnknownWord);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("unknown-words.ini")));
+
   session_->unknownWordsPath[0] = 0;
   EXPECT_EQ(Verify(u"foo").result.status, StatusUnknownWord);
-  EXPECT_EQ(Log(), before);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
 TEST_F(UnknownWordsLog, KnownWordsAreNotLogged) {
