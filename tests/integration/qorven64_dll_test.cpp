@@ -202,6 +202,7 @@ TEST_F(Qorven64, SuggestionCallsStayWithinTheHostsCapacities) {
   OpenMainLexicon();
   const std::u16string word = u"amicux";
   constexpr std::uint32_t kGuard = 8;
+  std::uint32_t suggestionsSeen = 0;
   for (std::uint32_t bufferCapacity : {0u, 1u, 2u, 8u, 64u}) {
     for (std::uint32_t itemCapacity : {0u, 1u, 2u}) {
       SCOPED_TRACE("buffer " + std::to_string(bufferCapacity) + ", items " + std::to_string(itemCapacity));
@@ -220,6 +221,7 @@ TEST_F(Qorven64, SuggestionCallsStayWithinTheHostsCapacities) {
         for (std::size_t i = bufferCapacity; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], 0xEEEE) << "unit " << i;
         const std::uint32_t itemCount = result.Get<std::uint32_t>(cr::kItemCount);
         ASSERT_LE(itemCount, itemCapacity);
+        suggestionsSeen += itemCount;
         ASSERT_LE(result.Get<std::uint32_t>(cr::kCharsUsed), bufferCapacity);
         for (std::size_t i = 0; i < itemCapacity + kGuard; ++i) {
           const std::size_t at = i * host_layout::suggestion_item::kSize;
@@ -237,6 +239,7 @@ TEST_F(Qorven64, SuggestionCallsStayWithinTheHostsCapacities) {
       }
     }
   }
+  EXPECT_GT(suggestionsSeen, 0u);  // the calls did hand out suggestions
 }
 
 TEST_F(Qorven64, RefusedCommandLeavesTheRecord) {
