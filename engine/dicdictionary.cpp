@@ -47,7 +47,7 @@ std::uint32_t dicdictionary::create(const char16_t* listName, std::uint16_t lang
 std::uint32_t dicdictionary::open(const char16_t* path, const char16_t* altPath) {
   const char16_t* used = PathToUse(path, altPath);
   if (!used || platform::BoundedLength(used, kWordCapacity) == kWordCapacity) return ErrorFileOpen;
-  std::set<std::u16string> words;
+  WordSet words;
   auto hint = words.begin();
   const UserFileRead read = ReadUserDictionaryFile(used, [&](std::u16string_view line) {
     if (!line.empty()) hint = std::next(words.emplace_hint(hint, line));
@@ -75,13 +75,17 @@ std::uint32_t dicdictionary::findw(const char16_t* word, std::uint32_t* out, std
   if (!word) return SetFound(out, false);
   const std::size_t length = platform::BoundedLength(word, kWordCapacity);
   if (length == kWordCapacity) return SetFound(out, false);  // no stored word is that long
-  return SetFound(out, wordSet.contains(std::u16string(word, length)));
+  return SetFound(out, wordSet.contains(std::u16string_view(word, length)));
 }
 
 std::uint32_t dicdictionary::find(const unsigned char* word, std::uint32_t* out, std::uint16_t) {
-  if (!word) return SetFound(out, false);
-  const auto wide = WidenWord(word);
-  return SetFound(out, wide && wordSet.contains(*wide));
+  if (!word || wordSet.empty()) return SetFound(out, false);
+  // Widened on the stack: the Latin checker asks every list for every word.
+  char16_t wide[kWordCapacity];
+  std::size_t length = 0;
+  for (; length < kWordCapacity && word[length] != 0; ++length) wide[length] = word[length];
+  if (length == kWordCapacity) return SetFound(out, false);  // no stored word is that long
+  return SetFound(out, wordSet.contains(std::u16string_view(wide, length)));
 }
 
 std::uint32_t dicdictionary::add(const char16_t* word) {

@@ -8,6 +8,10 @@
 
 #include "engine/speller_api.h"
 
+// A list's words, ordered by code units as unsigned numbers; looked up by view,
+// so a lookup allocates nothing.
+using WordSet = std::set<std::u16string, std::less<>>;
+
 class dictionary {
  public:
   dictionary() = default;
@@ -38,5 +42,5 @@ class dictionary {
   unsigned char** lineIndex = nullptr;
   unsigned char* textBlock = nullptr;
   // The words, ordered by code units as unsigned numbers.
-  std::set<std::u16string> wordSet;
+  WordSet wordSet;
 };

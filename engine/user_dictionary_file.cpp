@@ -91,7 +91,7 @@ UserFileRead ReadUserDictionaryFile(const char16_t* path,
   return UserFileRead::Read;
 }
 
-std::vector<unsigned char> UserDictionaryFileBytes(const std::set<std::u16string>& words) {
+std::vector<unsigned char> UserDictionaryFileBytes(const WordSet& words) {
   std::size_t units = 1;
   for (const std::u16string& word : words) units += word.size() + 2;
   std::vector<unsigned char> bytes;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dictionary.h"
+
 enum class UserFileRead { Read, CannotOpen, NoMark, ReadFailed };
 
 // Longest line taken from a file; a longer line is skipped whole.
@@ -23,4 +25,4 @@ UserFileRead ReadUserDictionaryFile(const char16_t* path,
 
 // The whole content that writes the words back: the mark, then every word in
 // set order followed by CR LF.
-std::vector<unsigned char> UserDictionaryFileBytes(const std::set<std::u16string>& words);
+std::vector<unsigned char> UserDictionaryFileBytes(const WordSet& words);

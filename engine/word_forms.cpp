@@ -23,12 +23,6 @@ std::u16string WidenBytes(const unsigned char* bytes, std::size_t count) {
   return wide;
 }
 
-std::optional<std::u16string> WidenWord(const unsigned char* word) {
-  const std::size_t length = BoundedByteLength(word, kWordCapacity);
-  if (length > kMaxWordLength) return std::nullopt;
-  return WidenBytes(word, length);
-}
-
 std::optional<std::u16string> NarrowForm(const char16_t* word) {
   unsigned char narrow[kWordCapacity];
   if (!NarrowToAnsi(narrow, word)) return std::nullopt;

@@ -11,9 +11,6 @@
 // Each byte to the UTF-16 unit of the same value (0x9C becomes U+009C).
 std::u16string WidenBytes(const unsigned char* bytes, std::size_t count);
 
-// A zero-terminated single-byte word widened.
-std::optional<std::u16string> WidenWord(const unsigned char* word);
-
 // NarrowToAnsi, NormaliseWord (first letter kept), widening: the key under
 // which add stores a word and remove looks for it.
 std::optional<std::u16string> NarrowForm(const char16_t* word);

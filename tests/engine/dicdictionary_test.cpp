@@ -19,7 +19,7 @@ using testing_support::TempFolder;
 using testing_support::WordFile;
 using testing_support::WriteBytes;
 using Bytes = std::vector<unsigned char>;
-using Words = std::set<std::u16string>;
+using Words = WordSet;
 
 constexpr std::uint16_t kUserReadOnly = std::uint16_t{TypeUserLexicon} | std::uint16_t{TypeReadOnly};
 
