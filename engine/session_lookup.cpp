@@ -13,11 +13,19 @@ bool Consulted(const spellsession& session, const dictionary& list) {
   return true;
 }
 
-template <typename Find>
-int WalkTable(const spellsession& session, Find findIn) {
+// The narrow walk tests the secondary bit alone, so it also passes over user
+// lexicons (0x42) while the host does not ask for secondary lexicons.
+bool ConsultedNarrow(const spellsession& session, const dictionary& list) {
+  if (list.typeWord == TypeClosed) return false;
+  if (list.typeWord & TypeSecondaryLexicon) return (session.optionBits & OptionSecondaryLexicons) != 0;
+  return true;
+}
+
+template <typename IsConsulted, typename Find>
+int WalkTable(const spellsession& session, IsConsulted consulted, Find findIn) {
   for (std::uint16_t i = 0; i < session.dictionaryCount; ++i) {
     dictionary* list = session.dictionaries[i];
-    if (list && Consulted(session, *list) && findIn(*list) != 0) return Known;
+    if (list && consulted(session, *list) && findIn(*list) != 0) return Known;
   }
   return Unknown;
 }
@@ -32,7 +40,7 @@ int LookupWideWord(spellsession* session, const char16_t* word, char16_t* out, s
   // A word too long for any list is unknown, never looked up cut short.
   if (!word || !NormaliseGreekWord(normalised, word, FirstLetterFor(pass), length)) return Unknown;
   std::uint32_t found = 0;
-  return WalkTable(*session, [&](dictionary& list) { return list.findw(normalised, &found, length); });
+  return WalkTable(*session, Consulted, [&](dictionary& list) { return list.findw(normalised, &found, length); });
 }
 
 int LookupWord(spellsession* session, const unsigned char* word, unsigned char* out, std::uint16_t length, int pass) {
@@ -40,5 +48,5 @@ int LookupWord(spellsession* session, const unsigned char* word, unsigned char* 
   unsigned char normalised[kWordCapacity];
   if (!word || !NormaliseWord(normalised, word, FirstLetterFor(pass), length)) return Unknown;
   std::uint32_t found = 0;
-  return WalkTable(*session, [&](dictionary& list) { return list.find(normalised, &found, length); });
+  return WalkTable(*session, ConsultedNarrow, [&](dictionary& list) { return list.find(normalised, &found, length); });
 }

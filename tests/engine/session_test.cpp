@@ -130,18 +130,31 @@ TEST_F(SessionTable, LookupWideWordFindsNoWordTooLongForAList) {
   EXPECT_EQ(LookUp(tooLong), 1);
 }
 
-TEST_F(SessionTable, LookupWordAsksUserLexiconsWhateverTheOptions) {
-  AddSessionLists();
-  Add(TypeUserLexicon, {u"rosa"});
-  Add(TypeSecondaryLexicon, {u"lilium"});
-  unsigned char out[2] = {'x', 'x'};
+// The narrow walk tests the 0x02 bit of the type word, which user lexicons
+// (0x42) carry as well as secondary ones.
+TEST_F(SessionTable, LookupWordAsksListsWithTheSecondaryBitOnlyWithItsOption) {
+  const struct {
+    std::uint16_t type;
+    std::uint32_t options;
+    int expected;
+  } cases[] = {
+      {TypeSecondaryLexicon, 0, 1}, {TypeSecondaryLexicon, OptionSecondaryLexicons, 0},
+      {TypeUserLexicon, 0, 1},      {TypeUserLexicon, OptionSecondaryLexicons, 0},
+      {TypeMainLexicon, 0, 0},      {TypeIgnoreAlways, 0, 0},
+      {TypeClosed, OptionSecondaryLexicons, 1},
+  };
   const auto word = [](const char* text) { return reinterpret_cast<const unsigned char*>(text); };
-  EXPECT_EQ(LookupWord(session_.get(), word("rosa"), out, 4, 0), 0);
-  EXPECT_EQ(out[0], 0);
-  EXPECT_EQ(out[1], 'x');
-  EXPECT_EQ(LookupWord(session_.get(), word("lilium"), out, 6, 0), 1);
-  session_->optionBits = OptionSecondaryLexicons;
-  EXPECT_EQ(LookupWord(session_.get(), word("lilium"), out, 6, 0), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " options " << c.options);
+    session_ = std::make_unique<spellsession>();
+    lists_.clear();
+    Add(c.type, {u"rosa"});
+    session_->optionBits = c.options;
+    unsigned char out[2] = {'x', 'x'};
+    EXPECT_EQ(LookupWord(session_.get(), word("rosa"), out, 4, 0), c.expected);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 'x');
+  }
 }
 
 TEST_F(SessionTable, CloseDictionaryClosesNothingWhileLive) {
