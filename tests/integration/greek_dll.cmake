@@ -6,7 +6,8 @@ foreach(greek_dll TALVIK64T TALVIK32)
   if(TARGET ${greek_dll})
     add_test(NAME ${greek_dll}.ImportsOnlySystemLibraries
              COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:${greek_dll}> -DOBJDUMP=${CMAKE_OBJDUMP}
-                     -P ${CMAKE_CURRENT_LIST_DIR}/check_system_imports.cmake)
+                     "-DSYSTEM_DLLS=kernel32|msvcrt|user32|shell32|advapi32|ole32|shlwapi"
+                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckDllTables.cmake)
   endif()
 endforeach()
 
