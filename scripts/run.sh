@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The main job: builds the win64 deliverables and spellhost, makes sample main
 # lexicons from the word lists in samples/, and runs spellhost under wine64 on
-# the sample texts, printing the unknown words.
+# the sample texts, printing the unknown words and the breaks of the Greek words.
 #   BUILD_DIR     win64 build folder (default build/win64)
+#   RUN_DIR       folder of the sample lexicons (default build/run)
 #   RUN_TARGETS   what to build there (default: everything)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${BUILD_DIR:-build/win64}
-out=$root/build/run
+out=$(realpath -m "${RUN_DIR:-build/run}")
 export TAVELQUIN_WINEPREFIX=${TAVELQUIN_RUN_WINEPREFIX:-$root/build/wineprefix-run}
 export WINEPREFIX=$TAVELQUIN_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -23,6 +24,7 @@ qorven=$root/$build/latin/QORVEN64.dll
 # TALVIK32.dll, the Greek deliverable, is 32-bit and cannot run here: the run
 # uses its 64-bit test build from the same sources.
 talvik=$root/$build/spell-gr/TALVIK64T.dll
+bruska=$root/$build/hyphenator/BRUSKA64.dll
 
 step "sample lexicons"
 rm -rf "$out" && mkdir -p "$out/latin"
@@ -62,6 +64,9 @@ printf '[COL]\r\nlogUnknownWords=1\r\n' > "$user_data/settings.ini"
 step "Greek, with TALVIK64T.dll (the 64-bit test build of TALVIK32.dll, which is 32-bit and cannot run here)"
 wine "$spellhost" "$talvik" --version --language 1077 --main "$(win "$out/greek/TALVIK.LEX")" \
   --options 5 --suggest 256 --verify "$(win "$root/samples/greek/sample.txt")"
+
+step "Greek hyphenation, with BRUSKA64.dll"
+wine "$spellhost" --hyphenate "$bruska" "$(win "$root/samples/greek/sample.txt")"
 
 step "unknown-words.ini"
 iconv -f UTF-16LE -t UTF-8 "$user_data/unknown-words.ini" | tr -d '\r' | sed '1s/^\xef\xbb\xbf//'
