@@ -179,6 +179,7 @@ TEST(NarrowToAnsi, WritesOneByteForEveryUnitWithTheEngineSubstitutions) {
       {u"\u2018a\u2019\u201b", BytesOf("'a''")},
       {u"\u2014", BytesOf(".")},
       {u"\u201c\u2070", BytesOf(".\xD8")},
+      {u"\u1fff\u2000\u206f", BytesOf("\xD8..")},  // edges of general punctuation
       {u"\u03b1", BytesOf("\xD8")},
       {u"\u0100", BytesOf("\xD8")},
       {u"\u20ac", BytesOf("\xAC")},
