@@ -3,17 +3,15 @@
 // the loaded list holds against the unpacked text, and lookups per second.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "benchmarks/lexicon_fixture.h"
 #include "engine/lex_archive.h"
 #include "engine/lexdictionary.h"
 #include "platform/movable_memory.h"
@@ -23,16 +21,14 @@ namespace {
 constexpr std::size_t kLines = 1'000'000;
 constexpr std::size_t kLookupEvery = 997;  // spreads the looked-up words over the lexicon
 
-std::string LatinLikeWord(std::mt19937& random) {
+std::vector<std::string> LatinLikeWords() {
   static const char* const onsets[] = {"", "b", "c", "d", "f", "g", "l", "m", "n", "p", "qu", "r", "s", "t", "v", "st", "pr", "tr", "cl"};
   static const char* const vowels[] = {"a", "e", "i", "o", "u", "ae", "au"};
   static const char* const codas[] = {"", "", "n", "r", "s", "m", "l", "x", "t"};
   static const char* const endings[] = {"us", "um", "a", "ae", "is", "em", "orum", "ibus", "ant", "ere", "it", "arum"};
-  auto pick = [&random](const auto& table) { return table[random() % std::size(table)]; };
-  std::string word;
-  const int syllables = 1 + static_cast<int>(random() % 2);
-  for (int i = 0; i < syllables; ++i) word += std::string(pick(onsets)) + pick(vowels) + pick(codas);
-  return word + pick(endings);
+  return bench::MakeWords<char>(
+      {.onsets = onsets, .vowels = vowels, .codas = codas, .endings = endings, .maxSyllables = 2, .seed = 1142},
+      kLines);
 }
 
 struct Lexicon {
@@ -43,39 +39,26 @@ struct Lexicon {
   std::vector<std::u16string> wideWords;
 };
 
-void WriteText(const std::filesystem::path& file, const std::set<std::string>& words, Lexicon& lexicon) {
-  std::ofstream out(file, std::ios::binary);
-  std::size_t line = 0;
-  for (const std::string& word : words) {
-    out << word << "\r\n";
-    lexicon.textBytes += word.size() + 2;
-    if (line++ % kLookupEvery != 0) continue;
+// The lines' size in the archive, and the words looked up: some of the
+// lexicon's and as many absent ones.
+void Describe(const std::vector<std::string>& words, Lexicon& lexicon) {
+  for (std::size_t line = 0; line < words.size(); ++line) {
+    const std::string& word = words[line];
+    lexicon.textBytes += word.size() + 2;  // CR LF
+    if (line % kLookupEvery != 0) continue;
     lexicon.narrowWords.push_back(word);
     lexicon.narrowWords.push_back(word + "q");  // absent
   }
   for (const std::string& word : lexicon.narrowWords) lexicon.wideWords.emplace_back(word.begin(), word.end());
 }
 
-void Pack(const Lexicon& lexicon) {
-  const std::string command = "cd '" + lexicon.folder.string() +
-                              "' && 7zz a -t7z -m0=LZMA -mhc=on -bso0 -bsp0 lexicon.lex lexicon.txt"
-                              " && printf LEXQXW | dd of=lexicon.lex bs=1 conv=notrunc status=none";
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "7zz could not pack the benchmark lexicon\n");
-    std::exit(1);
-  }
-}
-
 const Lexicon& SharedLexicon() {
   static const Lexicon lexicon = [] {
     Lexicon made;
-    made.folder = std::filesystem::temp_directory_path() / ("tavelquin-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(made.folder);
-    std::mt19937 random(1142);
-    std::set<std::string> words;
-    while (words.size() < kLines) words.insert(LatinLikeWord(random));
-    WriteText(made.folder / "lexicon.txt", words, made);
-    Pack(made);
+    made.folder = bench::BenchFolder("tavelquin-bench-" + std::to_string(::getpid()));
+    const std::vector<std::string> words = LatinLikeWords();
+    Describe(words, made);
+    bench::MakeLex(words, made.folder / "lexicon.lex", "WINDOWS-1252");
     const std::string archive = (made.folder / "lexicon.lex").string();
     made.archive.assign(archive.begin(), archive.end());
     return made;
@@ -140,35 +123,33 @@ lexdictionary& OpenedLexicon() {
   return *list;
 }
 
-void BM_Find(benchmark::State& state) {
-  lexdictionary& list = OpenedLexicon();
-  const std::vector<std::string>& words = SharedLexicon().narrowWords;
-  std::uint32_t out = 0;
+// Looks every word up once an iteration; reports lookups per second and the
+// share found (half the words are absent).
+template <typename Word, typename Find>
+void RunLookups(benchmark::State& state, const std::vector<Word>& words, Find find) {
   std::uint32_t found = 0;
   for (auto _ : state) {
-    for (const std::string& word : words) {
-      found += list.find(reinterpret_cast<const unsigned char*>(word.c_str()), &out,
-                         static_cast<std::uint16_t>(word.size()));
-    }
+    for (const Word& word : words) found += find(word);
   }
   benchmark::DoNotOptimize(found);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
   state.counters["found_share"] = static_cast<double>(found) / static_cast<double>(state.iterations() * words.size());
 }
 
+void BM_Find(benchmark::State& state) {
+  lexdictionary& list = OpenedLexicon();
+  std::uint32_t out = 0;
+  RunLookups(state, SharedLexicon().narrowWords, [&](const std::string& word) {
+    return list.find(reinterpret_cast<const unsigned char*>(word.c_str()), &out, static_cast<std::uint16_t>(word.size()));
+  });
+}
+
 void BM_Findw(benchmark::State& state) {
   lexdictionary& list = OpenedLexicon();
-  const std::vector<std::u16string>& words = SharedLexicon().wideWords;
   std::uint32_t out = 0;
-  std::uint32_t found = 0;
-  for (auto _ : state) {
-    for (const std::u16string& word : words) {
-      found += list.findw(word.c_str(), &out, static_cast<std::uint16_t>(word.size()));
-    }
-  }
-  benchmark::DoNotOptimize(found);
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
-  state.counters["found_share"] = static_cast<double>(found) / static_cast<double>(state.iterations() * words.size());
+  RunLookups(state, SharedLexicon().wideWords, [&](const std::u16string& word) {
+    return list.findw(word.c_str(), &out, static_cast<std::uint16_t>(word.size()));
+  });
 }
 
 }  // namespace

@@ -3,17 +3,13 @@
 // the session lists alone (the baseline: the cost of the edits without a lexicon).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/lexdictionary.h"
-#include "engine/speller_exports.h"
+#include "benchmarks/host_calls.h"
+#include "benchmarks/lexicon_fixture.h"
 #include "latin/latin_suggest.h"
 
 namespace {
@@ -40,66 +36,19 @@ std::vector<std::string> MakeWords() {
   return {words.begin(), words.end()};
 }
 
-// A lexicon word of the length from the middle of the list, with its middle
-// letter replaced by 'x', so the enumeration has something to find.
-std::string Misspelled(const std::vector<std::string>& words, std::size_t length) {
-  for (std::size_t i = words.size() / 2; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (word.size() != length) continue;
-    std::string wrong = word;
-    wrong[length / 2] = 'x';
-    return wrong;
-  }
-  return std::string(length, 'x');
+const bench::LexiconSessions<std::string>& Lexicon() {
+  static const auto sessions = bench::OpenLexiconSessions(
+      MakeWords(), bench::BenchFolder("tavelquin-suggest-bench") / "BENCH.LEX", "WINDOWS-1252", LatinLanguageId);
+  return sessions;
 }
 
-struct Fixture {
-  spellsession* withLexicon = nullptr;
-  spellsession* withoutLexicon = nullptr;
-  std::vector<std::string> words;
-};
-
-Fixture& Lexicon() {
-  static Fixture fixture = [] {
-    Fixture made;
-    made.words = MakeWords();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavelquin-suggest-bench";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path list = folder / "words.txt";
-    const std::filesystem::path lex = folder / "BENCH.LEX";
-    {
-      std::ofstream out(list, std::ios::binary);
-      for (const std::string& word : made.words) out << word << '\n';
-    }
-    const std::string command =
-        "bash '" TAVELQUIN_SOURCE_DIR "/scripts/make-lex.sh' '" + list.string() + "' '" + lex.string() + "'";
-    if (std::system(command.c_str()) != 0) std::abort();
-    SpellerInitParams params{0};
-    SpellerInit(&made.withLexicon, &params);
-    SpellerInit(&made.withoutLexicon, &params);
-    auto* lexicon = new lexdictionary(TypeMainLexicon);
-    if (lexicon->open(lex.u16string().c_str(), nullptr) != ErrorNone) std::abort();
-    AddDictionary(made.withLexicon, lexicon);
-    return made;
-  }();
-  return fixture;
-}
-
+// A lexicon word of the length with its middle letter replaced by 'x', so the
+// enumeration has something to find.
 void RunEnumeration(benchmark::State& state, spellsession* session) {
-  const std::string word = Misspelled(Lexicon().words, static_cast<std::size_t>(state.range(0)));
-  std::vector<char16_t> buffer(0xFFFF);
-  std::vector<SuggestionItem> items(4096);
-  std::uint32_t found = 0;
-  for (auto _ : state) {
-    CheckResult result{};
-    result.suggestions = buffer.data();
-    result.items = items.data();
-    result.bufferCapacity = static_cast<std::uint32_t>(buffer.size());
-    result.itemCapacity = static_cast<std::uint32_t>(items.size());
-    LatinSuggest(session, CommandSuggest, reinterpret_cast<const unsigned char*>(word.c_str()), word.size(), &result);
-    found = result.itemCount;
-    benchmark::DoNotOptimize(result);
-  }
+  const std::string word = bench::MisspeltOfLength(Lexicon().words, static_cast<std::size_t>(state.range(0)), 'x');
+  const auto* bytes = reinterpret_cast<const unsigned char*>(word.c_str());
+  const std::uint32_t found = bench::SuggestEveryIteration(
+      state, [&](CheckResult& result) { LatinSuggest(session, CommandSuggest, bytes, word.size(), &result); });
   state.SetLabel(word + ": " + std::to_string(found) + " suggestions");
 }
 
