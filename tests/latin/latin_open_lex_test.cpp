@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/host_lex_open.h"
 #include "../common/temp_folder.h"
 #include "../common/user_data_folder.h"
 #include "latin/lexicon_variant.h"
@@ -15,35 +16,12 @@ namespace {
 using testing_support::LatinLex;
 using testing_support::LatinLexFolder;
 using testing_support::LatinSessionTest;
+using testing_support::Opened;
+using testing_support::OpenLex;
+using testing_support::PatternOutput;
 using testing_support::TempFolder;
+using testing_support::Untouched;
 using testing_support::UserDataFolder;
-
-struct Opened {
-  std::uint32_t result;
-  LexOutput output;
-};
-
-// A LexOutput filled with a pattern, so that the test sees what was written.
-LexOutput PatternOutput() {
-  LexOutput output;
-  std::memset(&output, 0xEE, sizeof output);
-  return output;
-}
-
-bool Untouched(const LexOutput& output) {
-  const LexOutput pattern = PatternOutput();
-  return std::memcmp(&output, &pattern, sizeof output) == 0;
-}
-
-Opened Open(spellsession* session, const std::u16string& path, std::uint32_t lexType, std::uint16_t language) {
-  LexInput input{};
-  input.path = path.c_str();
-  input.lexType = lexType;
-  input.language = language;
-  Opened opened{0, PatternOutput()};
-  opened.result = SpellerOpenLex(session, &input, &opened.output);
-  return opened;
-}
 
 void WriteUserLexicon(const std::filesystem::path& file, std::u16string_view lines) {
   std::vector<unsigned char> bytes = {0xFF, 0xFE};
@@ -114,7 +92,7 @@ TEST_F(MainLexicon, MarkedPathOpensTheVariantsFile) {
     spellsession* session = nullptr;
     SpellerInitParams params{0};
     ASSERT_EQ(SpellerInit(&session, &params), ErrorNone);
-    const Opened opened = Open(session, LatinLex(u"QORVENS.LEX"), LexTypeMain, LatinLanguageId);
+    const Opened opened = OpenLex(session, LatinLex(u"QORVENS.LEX"), LexTypeMain, LatinLanguageId);
     EXPECT_EQ(opened.result, ErrorNone) << c.settings;
     std::swap(session, session_);
     EXPECT_EQ(Verify(c.known).result.status, StatusOk) << c.settings;
@@ -125,7 +103,7 @@ TEST_F(MainLexicon, MarkedPathOpensTheVariantsFile) {
 }
 
 TEST_F(MainLexicon, OpenReportsTheNewListAndItsWordsAreKnown) {
-  const Opened opened = Open(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinAltLanguageId);
+  const Opened opened = OpenLex(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinAltLanguageId);
   ASSERT_EQ(opened.result, ErrorNone);
   EXPECT_EQ(std::u16string_view(opened.output.vendorText), u"Tesquinorel Quenvarlisk");
   EXPECT_EQ(opened.output.lexId, 3u);
@@ -140,8 +118,8 @@ TEST_F(MainLexicon, OpenReportsTheNewListAndItsWordsAreKnown) {
 }
 
 TEST_F(MainLexicon, SecondOpenOfThePathReportsTheSameList) {
-  ASSERT_EQ(Open(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinAltLanguageId).result, ErrorNone);
-  const Opened again = Open(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinLanguageId);
+  ASSERT_EQ(OpenLex(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinAltLanguageId).result, ErrorNone);
+  const Opened again = OpenLex(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinLanguageId);
   EXPECT_EQ(again.result, ErrorNone);
   EXPECT_EQ(again.output.lexId, 3u);
   EXPECT_EQ(again.output.readOnly, 1u);
@@ -165,7 +143,7 @@ TEST_F(MainLexicon, RefusalsLeaveTheOutputAlone) {
       {"variant name past 511 units", std::u16string(500, u'a') + u"\\QORVENS", LatinLanguageId, ErrorMainLexicon},
   };
   for (const Case& c : cases) {
-    const Opened opened = Open(session_, c.path, LexTypeMain, c.language);
+    const Opened opened = OpenLex(session_, c.path, LexTypeMain, c.language);
     EXPECT_EQ(opened.result, c.expected) << c.name;
     EXPECT_TRUE(Untouched(opened.output)) << c.name;
     EXPECT_EQ(session_->dictionaryCount, 3) << c.name;
@@ -183,7 +161,7 @@ class UserLexicon : public LatinSessionTest {
 
 TEST_F(UserLexicon, OpenAndReopenLoadTheFileIntoOneList) {
   const std::u16string path = Lexicon("mine.dic", u"amicus\r\n");
-  const Opened opened = Open(session_, path, LexTypeUser, LatinAltLanguageId);
+  const Opened opened = OpenLex(session_, path, LexTypeUser, LatinAltLanguageId);
   ASSERT_EQ(opened.result, ErrorNone);
   EXPECT_EQ(opened.output.lexId, 3u);
   EXPECT_EQ(opened.output.readOnly, 0u);
@@ -192,7 +170,7 @@ TEST_F(UserLexicon, OpenAndReopenLoadTheFileIntoOneList) {
   EXPECT_EQ(Verify(u"amicus").result.status, StatusOk);
 
   Lexicon("mine.dic", u"amicus\r\nnouus\r\n");
-  const Opened again = Open(session_, path, LexTypeUser, AnyLanguageId);
+  const Opened again = OpenLex(session_, path, LexTypeUser, AnyLanguageId);
   EXPECT_EQ(again.result, ErrorNone);
   EXPECT_EQ(again.output.lexId, 3u);
   EXPECT_EQ(again.output.language, LatinLanguageId);
@@ -202,7 +180,7 @@ TEST_F(UserLexicon, OpenAndReopenLoadTheFileIntoOneList) {
 }
 
 TEST_F(UserLexicon, RefusedLanguageReportsTheLastListWithAnError) {
-  const Opened opened = Open(session_, Lexicon("mine.dic", u"amicus\r\n"), LexTypeUser, GreekLanguageId);
+  const Opened opened = OpenLex(session_, Lexicon("mine.dic", u"amicus\r\n"), LexTypeUser, GreekLanguageId);
   EXPECT_EQ(opened.result, ErrorUserLexicon);
   EXPECT_EQ(opened.output.vendorText, nullptr);
   EXPECT_EQ(opened.output.lexId, 2u);
@@ -214,7 +192,7 @@ TEST_F(UserLexicon, RefusedLanguageReportsTheLastListWithAnError) {
 }
 
 TEST_F(UserLexicon, PathBeyond511UnitsIsRefusedNotCut) {
-  const Opened opened = Open(session_, folder_.File16("x") + std::u16string(512, u'x'), LexTypeUser, 0);
+  const Opened opened = OpenLex(session_, folder_.File16("x") + std::u16string(512, u'x'), LexTypeUser, 0);
   EXPECT_EQ(opened.result, ErrorUserLexicon);
   EXPECT_TRUE(Untouched(opened.output));
   EXPECT_EQ(session_->dictionaryCount, 3);
@@ -225,19 +203,19 @@ TEST_F(UserLexicon, FullTableRefusesAFurtherList) {
     std::string name = std::to_string(i);
     name += ".dic";
     const std::u16string path = Lexicon(name, u"");
-    ASSERT_EQ(Open(session_, path, LexTypeUser, 0).result, ErrorNone);
+    ASSERT_EQ(OpenLex(session_, path, LexTypeUser, 0).result, ErrorNone);
   }
   ASSERT_EQ(session_->dictionaryCount, 128);
-  const Opened user = Open(session_, Lexicon("more.dic", u"amicus\r\n"), LexTypeUser, 0);
+  const Opened user = OpenLex(session_, Lexicon("more.dic", u"amicus\r\n"), LexTypeUser, 0);
   EXPECT_EQ(user.result, ErrorUserLexicon);
   EXPECT_TRUE(Untouched(user.output));
-  const Opened main = Open(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinLanguageId);
+  const Opened main = OpenLex(session_, LatinLex(u"plain.LEX"), LexTypeMain, LatinLanguageId);
   EXPECT_EQ(main.result, ErrorMainLexicon);
   EXPECT_TRUE(Untouched(main.output));
   EXPECT_EQ(session_->dictionaryCount, 128);
   EXPECT_EQ(Verify(u"amicus").result.status, StatusUnknownWord);
   // The lists already there are still found by their path.
-  EXPECT_EQ(Open(session_, folder_.File16("7.dic"), LexTypeUser, 0).output.lexId, 10u);
+  EXPECT_EQ(OpenLex(session_, folder_.File16("7.dic"), LexTypeUser, 0).output.lexId, 10u);
 }
 
 using OtherLexiconKind = LatinSessionTest;
@@ -245,7 +223,7 @@ using OtherLexiconKind = LatinSessionTest;
 // Such an open names no list, so edits through its id reach no lexicon.
 TEST_F(OtherLexiconKind, OpensNothingAndNamesNoList) {
   const std::u16string path = u"C:\\nowhere\\other.lex";
-  const Opened opened = Open(session_, path, 3, LatinLanguageId);
+  const Opened opened = OpenLex(session_, path, 3, LatinLanguageId);
   EXPECT_EQ(opened.result, ErrorNone);
   EXPECT_EQ(opened.output.lexId, kNoLexiconId);
   EXPECT_EQ(opened.output.readOnly, 0u);
@@ -256,7 +234,7 @@ TEST_F(OtherLexiconKind, OpensNothingAndNamesNoList) {
   EXPECT_EQ(SpellerAddUdr(session_, opened.output.lexId, u"amicus"), ErrorNone);
   EXPECT_EQ(Verify(u"amicus").result.status, StatusUnknownWord);
 
-  const Opened greek = Open(session_, path, 3, GreekLanguageId);
+  const Opened greek = OpenLex(session_, path, 3, GreekLanguageId);
   EXPECT_EQ(greek.result, ErrorUserLexicon);
   EXPECT_EQ(greek.output.lexId, kNoLexiconId);
   EXPECT_EQ(greek.output.vendorText, nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../engine/user_file_bytes.h"
+#include "../common/host_lex_open.h"
 #include "../common/temp_folder.h"
 #include "greek_lex_fixture.h"
 #include "greek_session_fixture.h"
@@ -18,40 +19,21 @@ using testing_support::GreekSessionTest;
 using testing_support::GreekTestLex;
 using testing_support::HostSuggestions;
 using testing_support::HostText;
+using testing_support::Opened;
+using testing_support::OpenLex;
+using testing_support::PatternOutput;
 using testing_support::TempFolder;
+using testing_support::Untouched;
 using testing_support::WordFile;
 using testing_support::WriteBytes;
 
 constexpr std::uint32_t kOtherLexType = 3;
 constexpr std::uint16_t kFirstLexiconIndex = 3;
 
-struct Opened {
-  std::uint32_t result;
-  LexOutput output;
-};
-
-// A LexOutput filled with a pattern, so that the test sees what was written.
-LexOutput PatternOutput() {
-  LexOutput output;
-  std::memset(&output, 0xEE, sizeof output);
-  return output;
-}
-
-bool Untouched(const LexOutput& output) {
-  const LexOutput pattern = PatternOutput();
-  return std::memcmp(&output, &pattern, sizeof output) == 0;
-}
-
 class GreekOpenLex : public GreekSessionTest {
  protected:
   Opened Open(const std::u16string& path, std::uint32_t lexType, std::uint16_t language) {
-    LexInput input{};
-    input.path = path.c_str();
-    input.lexType = lexType;
-    input.language = language;
-    Opened opened{0, PatternOutput()};
-    opened.result = SpellerOpenLex(session, &input, &opened.output);
-    return opened;
+    return OpenLex(session, path, lexType, language);
   }
 
   std::u16string UserLexicon(const char* name, const std::vector<std::u16string>& words) {
