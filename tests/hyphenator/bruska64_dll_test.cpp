@@ -10,6 +10,7 @@
 
 #include "break_cases.h"
 #include "host_marks.h"
+#include "host_version_record.h"
 #include "hyphenator/hyphenator_exports.h"
 
 static_assert(sizeof(WCHAR) == sizeof(char16_t));
@@ -17,10 +18,12 @@ static_assert(sizeof(WCHAR) == sizeof(char16_t));
 namespace {
 
 using hyphenation_cases::BreakCases;
+using hyphenation_cases::ExpectVersionWritten;
 using hyphenation_cases::HostMarks;
 using hyphenation_cases::kUntouchedByte;
 using hyphenation_cases::LongLambdaWord;
 using hyphenation_cases::MarksWithin;
+using hyphenation_cases::PatternVersionInfo;
 using hyphenation_cases::Range;
 
 struct Export {
@@ -100,18 +103,9 @@ TEST_F(Bruska64, IdleNamesReturnZeroAndLeaveEveryArgumentAlone) {
 }
 
 TEST_F(Bruska64, VersionWritesItsFieldsAndLeavesOffset24OnAsItWas) {
-  HyphenatorVersionInfo info;
-  std::memset(&info, kUntouchedByte, sizeof info);
+  HyphenatorVersionInfo info = PatternVersionInfo();
   ASSERT_EQ(Entry<decltype(HyphenatorVersion)>(20)(&info), 0u);
-
-  EXPECT_EQ(std::u16string_view(info.vendorText), u"Tesquinorel quenvarlisk");
-  EXPECT_EQ(info.apiVersion, 0x03000000u);
-  EXPECT_EQ(info.vendorNumbers[0], 0u);
-  EXPECT_EQ(info.vendorNumbers[1], 2u);
-  EXPECT_EQ(info.vendorNumbers[2], 8u);
-  unsigned char bytes[sizeof info];
-  std::memcpy(bytes, &info, sizeof info);
-  for (std::size_t i = 24; i < sizeof info; ++i) EXPECT_EQ(bytes[i], kUntouchedByte) << i;
+  ExpectVersionWritten(info);
 }
 
 TEST_F(Bruska64, InitHandsTheHostTheConstantId16) {

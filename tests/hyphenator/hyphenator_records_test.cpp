@@ -8,13 +8,16 @@
 
 #include "break_cases.h"
 #include "host_marks.h"
+#include "host_version_record.h"
 
 namespace {
 
 using hyphenation_cases::BreakCases;
+using hyphenation_cases::ExpectVersionWritten;
 using hyphenation_cases::HostMarks;
 using hyphenation_cases::LongLambdaWord;
 using hyphenation_cases::MarksWithin;
+using hyphenation_cases::PatternVersionInfo;
 using hyphenation_cases::Range;
 
 constexpr std::uint32_t BytesFor(std::size_t units) { return static_cast<std::uint32_t>(units * 4); }
@@ -91,18 +94,9 @@ TEST(HyphenateWord, SkipsAMissingArrayAndStillFillsTheOther) {
 }
 
 TEST(WriteHyphenatorVersion, WritesTextApiVersionAndThreeVendorNumbersOnly) {
-  HyphenatorVersionInfo info;
-  std::memset(&info, hyphenation_cases::kUntouchedByte, sizeof info);
+  HyphenatorVersionInfo info = PatternVersionInfo();
   WriteHyphenatorVersion(&info);
-
-  EXPECT_EQ(std::u16string_view(info.vendorText), u"Tesquinorel quenvarlisk");
-  EXPECT_EQ(info.apiVersion, 0x03000000u);
-  EXPECT_EQ(info.vendorNumbers[0], 0u);
-  EXPECT_EQ(info.vendorNumbers[1], 2u);
-  EXPECT_EQ(info.vendorNumbers[2], 8u);
-  unsigned char bytes[sizeof info];
-  std::memcpy(bytes, &info, sizeof info);
-  for (std::size_t i = 24; i < sizeof info; ++i) EXPECT_EQ(bytes[i], hyphenation_cases::kUntouchedByte) << i;
+  ExpectVersionWritten(info);
 }
 
 TEST(WriteHyphenatorVersion, IgnoresANullRecord) { WriteHyphenatorVersion(nullptr); }
