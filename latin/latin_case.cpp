@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "latin/windows1252_bytes.h"
+
 namespace {
 
-constexpr unsigned char kCapitalOE = 0x8C;
-constexpr unsigned char kSmallOE = 0x9C;
-constexpr unsigned char kCapitalAE = 0xC6;
-constexpr unsigned char kSmallAE = 0xE6;
-constexpr unsigned char kSoftHyphen = 0xAD;
 constexpr unsigned char kCaseDistance = 'a' - 'A';
 
 bool IsAsciiCapital(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }

@@ -1,9 +1,6 @@
 #pragma once
 // Which Windows-1252 bytes make up a Latin word of the text under check.
-
-constexpr unsigned char kCapitalOE = 0x8C;
-constexpr unsigned char kSmallOE = 0x9C;
-constexpr unsigned char kSoftHyphen = 0xAD;
+#include "latin/windows1252_bytes.h"
 
 // Letters, digits, every byte from 0xC0 up, the ligature OE and the soft
 // hyphen. Apostrophes and hyphens are not: an elided l' and the parts of a

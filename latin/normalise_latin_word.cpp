@@ -1,13 +1,10 @@
 #include "latin/normalise_latin_word.h"
 
+#include "latin/windows1252_bytes.h"
+
 namespace {
 
-constexpr unsigned char kSoftHyphen = 0xAD;
 constexpr unsigned char kApostrophe = 0x27;
-constexpr unsigned char kCapitalOE = 0x8C;
-constexpr unsigned char kSmallOE = 0x9C;
-constexpr unsigned char kCapitalAE = 0xC6;
-constexpr unsigned char kSmallAE = 0xE6;
 constexpr std::uint16_t kMaxWordLength = kWordCapacity - 1;
 
 bool IsAccentedCapital(unsigned char byte) { return byte >= 0xC0 && byte <= 0xDD; }
