@@ -2,12 +2,9 @@
 
 #include <iterator>
 
-namespace {
+#include "entry_points.h"
 
-struct EntryPoint {
-  WORD ordinal;
-  const char* name;
-};
+namespace {
 
 constexpr EntryPoint kEntryPoints[] = {
     {20, "HyphenatorVersion"},    {21, "HyphenatorInit"},      {22, "HyphenatorTerminate"},
@@ -15,11 +12,6 @@ constexpr EntryPoint kEntryPoints[] = {
     {26, "HyphenatorGetOptions"}, {27, "HyphenatorCheck"},
 };
 constexpr std::size_t kEntryCount = std::size(kEntryPoints);
-
-template <typename Function>
-void Assign(Function& target, FARPROC address) {
-  target = reinterpret_cast<Function>(reinterpret_cast<void*>(address));
-}
 
 // Ordinals 23 to 26 open nothing and report nothing: the host stand-in has no use for them.
 void AssignCalled(HyphenatorLibrary& library, FARPROC (&addresses)[kEntryCount]) {
@@ -32,21 +24,8 @@ void AssignCalled(HyphenatorLibrary& library, FARPROC (&addresses)[kEntryCount])
 }  // namespace
 
 bool LoadHyphenatorLibrary(const wchar_t* path, HyphenatorLibrary& library, std::string& error) {
-  library.module = LoadLibraryW(path);
-  if (library.module == nullptr) {
-    error = "cannot load the library (error " + std::to_string(GetLastError()) + ")";
-    return false;
-  }
   FARPROC addresses[kEntryCount];
-  for (std::size_t i = 0; i < kEntryCount; ++i) {
-    const EntryPoint& entry = kEntryPoints[i];
-    addresses[i] = GetProcAddress(library.module, MAKEINTRESOURCEA(entry.ordinal));
-    const FARPROC named = GetProcAddress(library.module, entry.name);
-    if (addresses[i] == nullptr || addresses[i] != named) {
-      error = "ordinal " + std::to_string(entry.ordinal) + " is not the export " + entry.name;
-      return false;
-    }
-  }
+  if (!LoadByOrdinals(path, kEntryPoints, library.module, addresses, error)) return false;
   AssignCalled(library, addresses);
   return true;
 }

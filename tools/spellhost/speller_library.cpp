@@ -1,11 +1,10 @@
 #include "speller_library.h"
 
-namespace {
+#include <iterator>
 
-struct EntryPoint {
-  WORD ordinal;
-  const char* name;
-};
+#include "entry_points.h"
+
+namespace {
 
 constexpr EntryPoint kEntryPoints[] = {
     {20, "SpellerVersion"},    {21, "SpellerInit"},       {22, "SpellerTerminate"},  {23, "SpellerOpenLex"},
@@ -13,13 +12,9 @@ constexpr EntryPoint kEntryPoints[] = {
     {28, "SpellerAddUdr"},     {29, "SpellerAddChangeUdr"}, {30, "SpellerDelUdr"},   {31, "SpellerClearUdr"},
     {32, "SpellerGetSizeUdr"}, {33, "SpellerGetListUdr"}, {34, "SpellerBuiltinUdr"},
 };
+constexpr std::size_t kEntryCount = std::size(kEntryPoints);
 
-template <typename Function>
-void Assign(Function& target, FARPROC address) {
-  target = reinterpret_cast<Function>(reinterpret_cast<void*>(address));
-}
-
-void AssignAll(SpellerLibrary& library, FARPROC (&addresses)[15]) {
+void AssignAll(SpellerLibrary& library, FARPROC (&addresses)[kEntryCount]) {
   Assign(library.Version, addresses[0]);
   Assign(library.Init, addresses[1]);
   Assign(library.Terminate, addresses[2]);
@@ -40,21 +35,8 @@ void AssignAll(SpellerLibrary& library, FARPROC (&addresses)[15]) {
 }  // namespace
 
 bool LoadSpellerLibrary(const wchar_t* path, SpellerLibrary& library, std::string& error) {
-  library.module = LoadLibraryW(path);
-  if (library.module == nullptr) {
-    error = "cannot load the library (error " + std::to_string(GetLastError()) + ")";
-    return false;
-  }
-  FARPROC addresses[15];
-  for (std::size_t i = 0; i < std::size(kEntryPoints); ++i) {
-    const EntryPoint& entry = kEntryPoints[i];
-    addresses[i] = GetProcAddress(library.module, MAKEINTRESOURCEA(entry.ordinal));
-    const FARPROC named = GetProcAddress(library.module, entry.name);
-    if (addresses[i] == nullptr || addresses[i] != named) {
-      error = "ordinal " + std::to_string(entry.ordinal) + " is not the export " + entry.name;
-      return false;
-    }
-  }
+  FARPROC addresses[kEntryCount];
+  if (!LoadByOrdinals(path, kEntryPoints, library.module, addresses, error)) return false;
   AssignAll(library, addresses);
   return true;
 }
