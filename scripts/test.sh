@@ -15,6 +15,17 @@ for p in native win64 win32; do
   cmake --build "build/$p" -j "$jobs" || exit 1
 done
 
+# 32-bit code cannot run here: the win32 deliverables' tables are checked
+# statically (system imports only; the fifteen names at ordinals 20 to 34).
+step "win32 DLL tables"
+table_checks=0; table_failures=0
+for dll in spell-gr/TALVIK32.dll latin/QORVEN64.dll; do
+  table_checks=$((table_checks + 1))
+  cmake -DOBJDUMP=i686-w64-mingw32-objdump -DDLL="build/win32/$dll" -DINTERFACE=speller \
+        "-DSYSTEM_DLLS=kernel32|msvcrt|shell32|user32|advapi32" -P cmake/CheckDllTables.cmake \
+    || { table_failures=$((table_failures + 1)); failed=1; }
+done
+
 step "fresh wine prefix"
 rm -rf "$TAVELQUIN_WINEPREFIX" "$TAVELQUIN_WINEPREFIX.lock"
 export WINEPREFIX=$TAVELQUIN_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -49,6 +60,7 @@ for log in build/native-ctest.log build/win64-ctest.log; do
   t=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line"); f=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
   total=$((total + t)); bad=$((bad + f))
 done
+total=$((total + table_checks)); bad=$((bad + table_failures))
 pct=0; [ "$total" -gt 0 ] && pct=$(( (total - bad) * 100 / total ))
 [ "$bad" -eq 0 ] || failed=1
 [ "$total" -gt 0 ] || failed=1

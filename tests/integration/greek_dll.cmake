@@ -1,12 +1,12 @@
-# The Greek speller DLL: the 32-bit deliverable TALVIK32 is checked for its
-# imports only (32-bit code cannot run here); its 64-bit test build TALVIK64T
+# The Greek speller DLL: the tables of both builds are checked (system imports
+# only, the fifteen names at their ordinals); the 64-bit test build TALVIK64T
 # is also loaded under wine64 as the host loads it, every entry point taken
-# by ordinal.
+# by ordinal (32-bit code cannot run here).
 foreach(greek_dll TALVIK64T TALVIK32)
   if(TARGET ${greek_dll})
-    add_test(NAME ${greek_dll}.ImportsOnlySystemLibraries
+    add_test(NAME ${greek_dll}.ExportsTheSpellerAndImportsOnlySystemLibraries
              COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:${greek_dll}> -DOBJDUMP=${CMAKE_OBJDUMP}
-                     "-DSYSTEM_DLLS=kernel32|msvcrt|user32|shell32|advapi32|ole32|shlwapi"
+                     "-DSYSTEM_DLLS=kernel32|msvcrt|user32|shell32|advapi32|ole32|shlwapi" -DINTERFACE=speller
                      -P ${PROJECT_SOURCE_DIR}/cmake/CheckDllTables.cmake)
   endif()
 endforeach()
