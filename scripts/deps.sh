@@ -7,7 +7,7 @@ DEPS_PREFIX=${DEPS_PREFIX:-/opt/tavelquin-deps}
 
 packages=(cmake ninja-build g++ clang g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
           wine wine64 xvfb xauth imagemagick googletest libgtest-dev libbenchmark-dev 7zip
-          wixl dpkg-dev xz-utils)
+          wixl dpkg-dev xz-utils libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
