@@ -18,15 +18,15 @@ std::optional<std::size_t> CutSuffix(std::span<const unsigned char> word, std::s
   return at;
 }
 
-std::size_t EncliticCuts::Cut(std::span<const unsigned char> word) {
-  count_ = 0;
-  for (std::string_view ending : kEnclitics) {
+std::optional<std::size_t> EncliticCuts::CutNext(std::span<const unsigned char> word) {
+  while (tried_ < std::size(kEnclitics)) {
+    const std::string_view ending = kEnclitics[tried_++];
     if (const auto at = CutSuffix(word, ending)) {
       endings_[count_++] = ending;
-      word = word.first(*at);
+      return at;
     }
   }
-  return word.size();
+  return std::nullopt;
 }
 
 std::size_t EncliticCuts::TotalLength() const {

@@ -1,6 +1,6 @@
 #pragma once
-// The enclitics -que, -ve and -ne cut from a suggestion candidate before it
-// is looked up, and put back on the suggestion afterwards.
+// The enclitics -que, -ve and -ne cut from a suggestion candidate that is
+// unknown whole, and put back on the suggestion afterwards.
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -13,9 +13,10 @@ std::optional<std::size_t> CutSuffix(std::span<const unsigned char> word, std::s
 // The endings cut from one candidate, in the order they were cut.
 class EncliticCuts {
  public:
-  // Cuts "que", then "ve", then "ne" from the end of the word, each when
-  // present, and returns the length left.
-  std::size_t Cut(std::span<const unsigned char> word);
+  // Cuts the next of "que", "ve" and "ne", in that order, that ends the word
+  // (the word as the earlier cuts left it) and returns the length left;
+  // nullopt once none of the endings still to try ends it.
+  std::optional<std::size_t> CutNext(std::span<const unsigned char> word);
 
   // The cut endings in the reverse order of cutting, as they follow the word.
   std::size_t TotalLength() const;
@@ -25,4 +26,5 @@ class EncliticCuts {
  private:
   std::string_view endings_[3];
   std::size_t count_ = 0;
+  std::size_t tried_ = 0;
 };

@@ -53,11 +53,17 @@ bool LatinSuggestRules::MakeFirstCharacterVariant(std::span<const Char> word, st
 }
 
 CandidateVerdict LatinSuggestRules::Test(const SuggestSlot&, EditCandidate<Char>& candidate) {
-  EncliticCuts cuts;
-  const std::size_t stem = cuts.Cut(candidate.Units());
-  candidate.SetLength(stem);
   if (std::ranges::find(candidate.Units(), ' ') != candidate.Units().end()) return CandidateVerdict::NextLetter;
-  if (!IsKnown(candidate.Data(), stem)) return CandidateVerdict::NextLetter;
+  // As verification does: the whole candidate first, an enclitic cut only
+  // when it is unknown, so that bene or nomine is found without a stem.
+  EncliticCuts cuts;
+  std::size_t stem = candidate.Length();
+  while (!IsKnown(candidate.Data(), stem)) {
+    const std::optional<std::size_t> cut = cuts.CutNext(candidate.Units().first(stem));
+    if (!cut) return CandidateVerdict::NextLetter;
+    stem = *cut;
+  }
+  candidate.SetLength(stem);
 
   unsigned char normalised[kWordCapacity];
   std::uint16_t normalisedLength = static_cast<std::uint16_t>(stem);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "latin_bytes.h"
 
@@ -31,23 +32,31 @@ TEST(CutSuffix, FindsAnExactEndingOfALongerWord) {
 TEST(EncliticCuts, CutQueVeNeInTurnAndPutThemBackInReverse) {
   struct Case {
     std::string_view word;
-    std::string_view stem;
+    std::vector<std::string_view> stems;  // after each cut
   };
   const Case cases[] = {
-      {"populusque", "populus"},
-      {"bonaneque", "bona"},
-      {"illave", "illa"},
-      {"uve", "u"},
-      {"neque", "ne"},
-      {"amicus", "amicus"},
-      {"amicusQUE", "amicusQUE"},
+      {"populusque", {"populus"}},
+      {"bonaneque", {"bonane", "bona"}},
+      {"bonaveque", {"bonave", "bona"}},
+      {"illave", {"illa"}},
+      // -ve is tried before -ne, each once.
+      {"bonavene", {"bonave"}},
+      {"uve", {"u"}},
+      {"neque", {"ne"}},
+      {"amicus", {}},
+      {"amicusQUE", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     const Bytes word = BytesOf(c.word);
     EncliticCuts cuts;
-    const std::size_t stem = cuts.Cut(word);
-    EXPECT_EQ(std::string(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(stem)), c.stem);
+    std::size_t stem = word.size();
+    std::vector<std::string> stems;
+    while (const auto cut = cuts.CutNext(std::span(word).first(stem))) {
+      stem = *cut;
+      stems.emplace_back(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(stem));
+    }
+    EXPECT_EQ(stems, std::vector<std::string>(c.stems.begin(), c.stems.end()));
     EXPECT_EQ(stem + cuts.TotalLength(), word.size());
     Bytes rebuilt(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(stem));
     rebuilt.resize(word.size());

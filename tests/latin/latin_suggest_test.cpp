@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../common/host_lex_open.h"
 #include "../common/host_suggestions.h"
+#include "latin_lex_fixture.h"
 #include "latin_session_fixture.h"
 
 namespace {
@@ -168,6 +170,86 @@ TEST_F(LatinSuggestTest, SuggestMoreBeforeAnySuggestRunsTheSwapsAlone) {
     EXPECT_EQ(host.result.status, StatusSuggestionsDone);
   }
   latinSuggestState = saved;
+}
+
+// A main lexicon that holds words ending in -que, -ve or -ne but not their
+// stems, and a few stems that take an enclitic.
+class LatinSuggestEncliticLookalikes : public LatinSuggestTest {
+ protected:
+  void SetUp() override {
+    LatinSuggestTest::SetUp();
+    const std::u16string path = testing_support::LatinLex(u"enclitic_lookalikes.LEX");
+    ASSERT_EQ(testing_support::OpenLex(session_, path, LexTypeMain, LatinLanguageId).result, ErrorNone);
+  }
+
+  // The word and the suggestions expected for it, in lower case, with a
+  // capital initial and in capitals.
+  void ExpectInEveryCase(std::u16string_view word, const Items& expected) {
+    for (const LetterCase letterCase : {LowerCase, CapitalInitial, AllCapitals}) {
+      Items cased;
+      for (const std::u16string& item : expected) cased.push_back(InCase(item, letterCase));
+      const std::u16string casedWord = InCase(word, letterCase);
+      EXPECT_EQ(Suggestions(casedWord), cased) << std::string(casedWord.begin(), casedWord.end());
+    }
+  }
+
+ private:
+  enum LetterCase { LowerCase, CapitalInitial, AllCapitals };
+
+  // `word` is lower-case ASCII.
+  static std::u16string InCase(std::u16string_view word, LetterCase letterCase) {
+    std::u16string text(word);
+    const std::size_t raised = letterCase == AllCapitals ? text.size() : letterCase == CapitalInitial ? 1 : 0;
+    for (std::size_t i = 0; i < raised && i < text.size(); ++i) text[i] = static_cast<char16_t>(text[i] - u'a' + u'A');
+    return text;
+  }
+};
+
+// Words whose last letters read as an enclitic but whose rest is no word are
+// known whole, as verification finds them. The edits avoid the ending's own
+// letters, whose capital forms escape the cut.
+TEST_F(LatinSuggestEncliticLookalikes, WordKnownWholeIsSuggestedUnchanged) {
+  struct Case {
+    std::u16string_view misspelt;
+    Items expected;
+  };
+  const Case cases[] = {
+      {u"bne", {u"bene"}},
+      {u"pane", {u"paene"}},
+      // The inserted e makes "omne" + "ne", which the cut found before.
+      {u"omnne", {u"omne", u"omnene"}},
+      {u"mave", {u"nave"}},
+      {u"garve", {u"grave"}},
+      {u"brve", {u"breve"}},
+      {u"uque", {u"usque"}},
+      {u"unduque", {u"undique"}},
+      {u"nmine", {u"nomine"}},
+      {u"hmoine", {u"homine"}},
+      {u"ordne", {u"ordine"}},
+      {u"vergine", {u"virgine"}},
+      {u"karmine", {u"carmine"}},
+      {u"origne", {u"origine"}},
+  };
+  for (const Case& c : cases) ExpectInEveryCase(c.misspelt, c.expected);
+}
+
+// What the cut alone found stays as it was, in the same order.
+TEST_F(LatinSuggestEncliticLookalikes, StemKnownThroughACutKeepsItsSuggestions) {
+  struct Case {
+    std::u16string_view misspelt;
+    Items expected;
+  };
+  const Case cases[] = {
+      {u"popolusque", {u"populusque"}},
+      {u"populuxque", {u"populumque", u"populusque"}},
+      {u"amixusve", {u"amicusve"}},
+      {u"bomaneque", {u"bonaneque"}},
+      {u"populusqe", {u"populusne", u"populusve", u"populusque"}},
+      {u"populusvne", {u"populusne", u"populusve"}},
+      // "itaque" is known whole and as "ita" + "que": one entry.
+      {u"itaqe", {u"itane", u"itave", u"itaque"}},
+  };
+  for (const Case& c : cases) ExpectInEveryCase(c.misspelt, c.expected);
 }
 
 }  // namespace
