@@ -1,0 +1,18 @@
+#pragma once
+// Start a command line and wait for it to end. The command's first token
+// names the program (CreateProcessW with no application name).
+#include <windows.h>
+
+#include <string>
+
+// Starts the command with the given show state for its first window and
+// blocks, handling no window messages, until it ends. 0 once it has run,
+// 1 when it cannot be started.
+int RunProgramAndWait(std::wstring command, int showCommand);
+
+// Starts the command behind the process's hidden console (made and hidden
+// on the first call) and dispatches the messages posted to this thread
+// until it ends. A WM_QUIT taken meanwhile is posted again once the wait is
+// over, so the caller's message loop still ends. Returns the exit code, or 1
+// when the program cannot be started. `command` must be writable.
+DWORD RunHiddenConsoleAndWait(wchar_t* command);

@@ -1,0 +1,27 @@
+#include "options/shared/registry_text.h"
+
+bool ReadRegistryText(HKEY key, const wchar_t* valueName, wchar_t* buffer, std::size_t capacity) {
+  if (capacity == 0) {
+    return false;
+  }
+  buffer[0] = L'\0';
+  DWORD type = REG_NONE;
+  DWORD bytes = static_cast<DWORD>(capacity * sizeof(wchar_t));
+  const LONG status = RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
+  const std::size_t units = bytes / sizeof(wchar_t);
+  const bool text = type == REG_SZ || type == REG_EXPAND_SZ;
+  if (status != ERROR_SUCCESS || !text) {
+    buffer[0] = L'\0';
+    return false;
+  }
+  if (units > 0 && buffer[units - 1] == L'\0') {
+    return true;  // stored with its terminator
+  }
+  if (units < capacity) {
+    buffer[units] = L'\0';
+    return true;
+  }
+  // Exactly fills the buffer with no terminator: one more unit is needed.
+  buffer[0] = L'\0';
+  return false;
+}

@@ -1,0 +1,127 @@
+// The two runners under wine64, with the platform's own command processor as
+// the started program.
+#include "options/shared/process_runners.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr UINT kPing = WM_APP + 1;
+constexpr wchar_t kMissingProgram[] = L"C:\\no-such-folder\\setup.exe";
+constexpr wchar_t kExitFive[] = L"cmd.exe /c exit 5";
+// Lasts about two seconds: long enough for a message posted after 300 ms.
+constexpr wchar_t kWhile[] = L"cmd.exe /c ping -n 3 127.0.0.1 >nul";
+
+// A window that counts the kPing messages it receives.
+class CountingWindow {
+ public:
+  CountingWindow() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"TavelquinRunnerTest";
+    RegisterClassW(&windowClass);
+    window_ = CreateWindowW(L"TavelquinRunnerTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            windowClass.hInstance, nullptr);
+    EXPECT_NE(window_, nullptr);
+    received_ = 0;
+  }
+  ~CountingWindow() { DestroyWindow(window_); }
+  HWND get() const { return window_; }
+  static int received() { return received_; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kPing) {
+      ++received_;
+      return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  static inline int received_ = 0;
+  HWND window_ = nullptr;
+};
+
+// Posts to the window (and, when asked, a quit to the calling thread) a
+// little after the run has started.
+std::thread PostSoon(HWND window, bool quitToo) {
+  const DWORD caller = GetCurrentThreadId();
+  return std::thread([=] {
+    Sleep(300);
+    PostMessageW(window, kPing, 0, 0);
+    if (quitToo) PostThreadMessageW(caller, WM_QUIT, 7, 0);
+  });
+}
+
+int DispatchPending() {
+  int quitCode = -1;
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quitCode = static_cast<int>(message.wParam);
+      continue;
+    }
+    DispatchMessageW(&message);
+  }
+  return quitCode;
+}
+
+TEST(ProcessRunners, MissingProgramGivesOneFromBoth) {
+  std::wstring command = kMissingProgram;
+  EXPECT_EQ(RunProgramAndWait(command, SW_SHOWNORMAL), 1);
+  EXPECT_EQ(RunHiddenConsoleAndWait(command.data()), 1u);
+}
+
+TEST(ProcessRunners, HiddenRunnerGivesTheExitCodePlainRunnerZero) {
+  std::wstring command = kExitFive;
+  EXPECT_EQ(RunHiddenConsoleAndWait(command.data()), 5u);
+  EXPECT_EQ(RunProgramAndWait(kExitFive, SW_SHOWNORMAL), 0);
+}
+
+TEST(ProcessRunners, HiddenRunnerDispatchesPostedMessagesWhileWaiting) {
+  CountingWindow window;
+  std::wstring command = kWhile;
+  std::thread poster = PostSoon(window.get(), false);
+  EXPECT_EQ(RunHiddenConsoleAndWait(command.data()), 0u);
+  poster.join();
+  EXPECT_EQ(CountingWindow::received(), 1);
+}
+
+TEST(ProcessRunners, PlainRunnerLeavesPostedMessagesToTheCaller) {
+  CountingWindow window;
+  std::thread poster = PostSoon(window.get(), false);
+  EXPECT_EQ(RunProgramAndWait(kWhile, SW_HIDE), 0);
+  poster.join();
+  EXPECT_EQ(CountingWindow::received(), 0);
+  DispatchPending();
+  EXPECT_EQ(CountingWindow::received(), 1);
+}
+
+TEST(ProcessRunners, QuitTakenWhileWaitingIsPostedAgainAfterwards) {
+  CountingWindow window;
+  std::wstring command = kWhile;
+  std::thread poster = PostSoon(window.get(), true);
+  RunHiddenConsoleAndWait(command.data());
+  poster.join();
+  EXPECT_EQ(CountingWindow::received(), 1);
+  EXPECT_EQ(DispatchPending(), 7);  // the caller's message loop still ends, with its code
+  EXPECT_EQ(DispatchPending(), -1);
+}
+
+TEST(ProcessRunners, HiddenConsoleIsMadeOnceAndStaysHidden) {
+  FreeConsole();  // start as a program without a console, as the dialog does
+  std::wstring first = kExitFive;
+  RunHiddenConsoleAndWait(first.data());
+  const HWND console = GetConsoleWindow();
+  std::wstring second = kExitFive;
+  EXPECT_EQ(RunHiddenConsoleAndWait(second.data()), 5u);
+  EXPECT_EQ(GetConsoleWindow(), console);
+  if (console != nullptr) {
+    EXPECT_FALSE(IsWindowVisible(console));
+  }
+}
+
+}  // namespace
