@@ -6,20 +6,7 @@ prefix=$1
 dest="$prefix/lzma-sdk"
 [ -f "$dest/C/7zArcIn.c" ] && exit 0
 
-if ! apt-get source --print-uris 7zip >/dev/null 2>&1 || [ -z "$(apt-get source --print-uris 7zip 2>/dev/null | grep orig)" ]; then
-  # Add deb-src for the mirror the machine already uses.
-  uri=$(grep -rhoE '^URIs:\s*\S+' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1 | awk '{print $2}')
-  [ -n "$uri" ] || uri=$(grep -hoE '^deb\s+\S+' /etc/apt/sources.list 2>/dev/null | head -1 | awk '{print $2}')
-  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  cat > /etc/apt/sources.list.d/tavelquin-src.sources <<SRC
-Types: deb-src
-URIs: $uri
-Suites: $suite
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-  apt-get update -qq
-fi
+"$(dirname "$0")/deps-deb-src.sh" 7zip
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -26,4 +26,5 @@ fi
 
 "$here/deps-lzma-sdk.sh" "$DEPS_PREFIX"
 "$here/deps-gtest-mingw.sh" "$DEPS_PREFIX"
+"$here/deps-curl.sh" "$DEPS_PREFIX"
 echo "deps: ready in $DEPS_PREFIX"
