@@ -26,12 +26,25 @@ for dll in spell-gr/TALVIK32.dll latin/QORVEN64.dll; do
     || { table_failures=$((table_failures + 1)); failed=1; }
 done
 
+# One display for every program under wine in this run, on a free number.
+step "display"
+display_file=$(mktemp)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -1 "$display_file")
+rm -f "$display_file"
+
 step "fresh wine prefix"
-rm -rf "$TAVELQUIN_WINEPREFIX" "$TAVELQUIN_WINEPREFIX.lock"
+# The program tests' private prefixes are copies of a template of this run.
+rm -rf "$TAVELQUIN_WINEPREFIX" "$TAVELQUIN_WINEPREFIX.lock" \
+       "$TAVELQUIN_WINEPREFIX-template" "$TAVELQUIN_WINEPREFIX-template.lock"
 export WINEPREFIX=$TAVELQUIN_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cmake/wine-run.sh cmd /c exit >/dev/null 2>&1
 wineserver -p 2>/dev/null   # keep one server for the whole run
-trap 'WINEPREFIX=$TAVELQUIN_WINEPREFIX wineserver -k 2>/dev/null' EXIT
+trap 'WINEPREFIX=$TAVELQUIN_WINEPREFIX wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null' EXIT
 
 if [ -x scripts/fuzz.sh ]; then
   step "short fuzzing runs"
