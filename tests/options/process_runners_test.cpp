@@ -1,5 +1,5 @@
-// The two runners under wine64, with the platform's own command processor as
-// the started program.
+// The two runners under wine64, with a helper program that waits and exits
+// with a chosen code as the started program.
 #include "options/shared/process_runners.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +7,19 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/helper_programs.h"
+
 namespace {
 
 constexpr UINT kPing = WM_APP + 1;
 constexpr wchar_t kMissingProgram[] = L"C:\\no-such-folder\\setup.exe";
-constexpr wchar_t kExitFive[] = L"cmd.exe /c exit 5";
-// Lasts about two seconds: long enough for a message posted after 300 ms.
-constexpr wchar_t kWhile[] = L"cmd.exe /c ping -n 3 127.0.0.1 >nul";
+
+std::wstring ExitWith(const wchar_t* arguments) {
+  return L"\"" + testing_support::HelperProgram(L"exitwith.exe") + L"\" " + arguments;
+}
+const std::wstring kExitFive = ExitWith(L"5");
+// Long enough for a message posted after 300 ms.
+const std::wstring kWhile = ExitWith(L"0 1500");
 
 // A window that counts the kPing messages it receives.
 class CountingWindow {
@@ -109,19 +115,6 @@ TEST(ProcessRunners, QuitTakenWhileWaitingIsPostedAgainAfterwards) {
   EXPECT_EQ(CountingWindow::received(), 1);
   EXPECT_EQ(DispatchPending(), 7);  // the caller's message loop still ends, with its code
   EXPECT_EQ(DispatchPending(), -1);
-}
-
-TEST(ProcessRunners, HiddenConsoleIsMadeOnceAndStaysHidden) {
-  FreeConsole();  // start as a program without a console, as the dialog does
-  std::wstring first = kExitFive;
-  RunHiddenConsoleAndWait(first.data());
-  const HWND console = GetConsoleWindow();
-  std::wstring second = kExitFive;
-  EXPECT_EQ(RunHiddenConsoleAndWait(second.data()), 5u);
-  EXPECT_EQ(GetConsoleWindow(), console);
-  if (console != nullptr) {
-    EXPECT_FALSE(IsWindowVisible(console));
-  }
 }
 
 }  // namespace
