@@ -10,8 +10,11 @@
 
 #include "options/keyboard_names.h"
 #include "options/shared/uninstall_command.h"
+#include "installed_keyboard.h"
 
 namespace {
+
+using Found = testing_support::InstalledKeyboard;
 
 constexpr wchar_t kUninstallKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
@@ -52,18 +55,7 @@ class StagedEntries {
   std::vector<std::wstring> keys_;
 };
 
-struct Found {
-  bool found;
-  std::wstring displayName, contact, uninstallString;
-};
-
-Found Find(const KeyboardNameSet& names) {
-  wchar_t displayName[kKeyboardValueCapacity];
-  wchar_t contact[kKeyboardValueCapacity];
-  wchar_t uninstallString[kKeyboardValueCapacity];
-  const bool found = FindInstalledKeyboard(names, displayName, contact, uninstallString);
-  return {found, displayName, contact, uninstallString};
-}
+Found Find(const KeyboardNameSet& names) { return testing_support::FindKeyboard(names); }
 
 TEST(FindInstalledKeyboard, FindsAnEntryOfTheSetWithItsValues) {
   const KeyboardNameSet names = {Unique(L"Latin QWERTY"), Unique(L"Latin AZERTY")};

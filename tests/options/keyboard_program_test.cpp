@@ -10,24 +10,14 @@
 #include "options/keyboard_packages.h"
 #include "options/shared/process_runners.h"
 #include "options/shared/uninstall_command.h"
+#include "installed_keyboard.h"
 #include "tests/support/helper_programs.h"
 
 namespace {
 
 constexpr wchar_t kProductCode[] = L"{6A1D2F3C-0B4E-4C5D-9E8F-1A2B3C4D5E6F}";
 
-struct Entry {
-  bool found;
-  std::wstring displayName, contact, uninstallString;
-};
-
-Entry FindLatin() {
-  wchar_t displayName[kKeyboardValueCapacity];
-  wchar_t contact[kKeyboardValueCapacity];
-  wchar_t uninstallString[kKeyboardValueCapacity];
-  const bool found = FindInstalledKeyboard(g_latinKeyboardNames, displayName, contact, uninstallString);
-  return {found, displayName, contact, uninstallString};
-}
+testing_support::InstalledKeyboard FindLatin() { return testing_support::FindKeyboard(g_latinKeyboardNames); }
 
 TEST(KeyboardPackageCycle, InstalledPackageIsFoundAndItsPassiveCommandRemovesIt) {
   InitKeyboardNameSets();
@@ -36,7 +26,7 @@ TEST(KeyboardPackageCycle, InstalledPackageIsFoundAndItsPassiveCommandRemovesIt)
       L"msiexec.exe /i \"" + testing_support::WindowsPath(TEST_BINARY_DIR "/latin_keyboard.msi") + L"\" /qn";
   ASSERT_EQ(RunHiddenConsoleAndWait(install.data()), 0u);
 
-  const Entry entry = FindLatin();
+  const auto entry = FindLatin();
   ASSERT_TRUE(entry.found);
   EXPECT_EQ(entry.displayName, L"Tavelquin Latin Keyboard QWERTY");
   EXPECT_EQ(entry.contact, L"keyboards@tavelquin.example");
