@@ -1,5 +1,5 @@
 #pragma once
-// Files the build made for the tests, named as the engine takes paths. Under
+// Files of the build machine the tests read, named as the engine takes paths. Under
 // wine the build folder is reached through drive Z:.
 #include <algorithm>
 #include <string>
@@ -7,14 +7,18 @@
 
 namespace testing_support {
 
-// `relative` lies below the test program's build folder, '/' between its parts.
-inline std::u16string BuildFile(std::string_view relative) {
-  std::string path = std::string(TEST_BINARY_DIR) + "/" + std::string(relative);
+// A path of the build machine as the test program opens it.
+inline std::u16string MachinePath(std::string path) {
 #ifdef _WIN32
   path = "Z:" + path;
   std::replace(path.begin(), path.end(), '/', '\\');
 #endif
-  return std::u16string(path.begin(), path.end());  // the build folder's path is ASCII
+  return std::u16string(path.begin(), path.end());  // the build and source folders' paths are ASCII
+}
+
+// `relative` lies below the test program's build folder, '/' between its parts.
+inline std::u16string BuildFile(std::string_view relative) {
+  return MachinePath(std::string(TEST_BINARY_DIR) + "/" + std::string(relative));
 }
 
 }  // namespace testing_support

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../common/build_file.h"
+#include "../common/temp_folder.h"
 
 namespace {
 
@@ -135,6 +143,41 @@ TEST(NormaliseGreekWord, ReplacesEveryTonosLetterByItsOxiaForm) {
   for (const auto& [tonos, oxia] : pairs) {
     const WideRun run = RunNormaliseGreekWord(std::u16string{u'\u03ba', tonos}, 2, KeepFirstLetter);
     EXPECT_EQ(run.word, (std::u16string{u'\u03ba', oxia})) << std::hex << int(tonos);
+  }
+}
+
+// The tonos letters and their oxia letters as scripts/make-lex.sh reads them.
+std::map<char16_t, char16_t> WordListTonosTable() {
+  const std::vector<unsigned char> bytes =
+      testing_support::ReadBytes(std::filesystem::path(testing_support::MachinePath(GREEK_TONOS_TABLE)));
+  std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+  std::map<char16_t, char16_t> table;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    unsigned tonos = 0;
+    unsigned oxia = 0;
+    EXPECT_EQ(std::sscanf(line.c_str(), "U+%4X U+%4X", &tonos, &oxia), 2) << line;
+    table[static_cast<char16_t>(tonos)] = static_cast<char16_t>(oxia);
+  }
+  return table;
+}
+
+// Main lexicons are made with the table, typed words normalised with the
+// engine's: after the first unit, exactly the table's letters change, into
+// its oxia letters (besides the units the other rules name).
+TEST(NormaliseGreekWord, ReplacesExactlyTheLettersOfTheWordListTonosTable) {
+  const std::map<char16_t, char16_t> table = WordListTonosTable();
+  ASSERT_FALSE(table.empty());
+  const std::set<char16_t> otherRules = {0x00AD, 0x0027, 0x1FBD, 0x0374};
+  for (std::uint32_t code = 1; code <= 0xFFFF; ++code) {
+    const auto unit = static_cast<char16_t>(code);
+    const std::u16string source{u'\u03b1', unit, u'\u03b1'};
+    const std::u16string word = RunNormaliseGreekWord(source, 3, KeepFirstLetter).word;
+    if (const auto pair = table.find(unit); pair != table.end()) {
+      EXPECT_EQ(word, (std::u16string{u'\u03b1', pair->second, u'\u03b1'})) << std::hex << code;
+    } else if (!otherRules.contains(unit)) {
+      EXPECT_EQ(word, source) << std::hex << code;
+    }
   }
 }
 
