@@ -16,8 +16,18 @@ if(TARGET TALVIK64T)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/greek_dll_test.cpp ${PROJECT_SOURCE_DIR}/tools/spellhost/speller_library.cpp
     LIBS platform)
   target_include_directories(greek_dll_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  # A main lexicon that scripts/make-lex.sh makes from a word list in Unicode's
+  # NFC, the form Greek word lists are published in.
+  set(nfc_words ${CMAKE_CURRENT_LIST_DIR}/nfc_words.txt)
+  set(nfc_lex ${CMAKE_CURRENT_BINARY_DIR}/nfc-lex/NFC.LEX)
+  add_custom_command(OUTPUT ${nfc_lex}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/make-lex.sh ${nfc_words} ${nfc_lex} UTF-8
+    DEPENDS ${nfc_words} ${PROJECT_SOURCE_DIR}/scripts/make-lex.sh ${PROJECT_SOURCE_DIR}/engine/greek_tonos_oxia.txt
+    VERBATIM)
+  add_custom_target(greek_nfc_lex DEPENDS ${nfc_lex})
   target_compile_definitions(greek_dll_tests PRIVATE
     GREEK_DLL_PATH="$<TARGET_FILE:TALVIK64T>"
-    GREEK_TEST_LEX="${CMAKE_BINARY_DIR}/tests/spell-gr/greek-lex/main.LEX")
-  add_dependencies(greek_dll_tests TALVIK64T greek_lex_fixtures)
+    GREEK_TEST_LEX="${CMAKE_BINARY_DIR}/tests/spell-gr/greek-lex/main.LEX"
+    GREEK_NFC_WORDS="${nfc_words}" GREEK_NFC_LEX="${nfc_lex}")
+  add_dependencies(greek_dll_tests TALVIK64T greek_lex_fixtures greek_nfc_lex)
 endif()

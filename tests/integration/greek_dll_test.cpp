@@ -12,6 +12,7 @@
 #include "../common/host_suggestions.h"
 #include "../common/temp_folder.h"
 #include "../engine/user_file_bytes.h"
+#include "platform/utf16.h"
 #include "tools/spellhost/speller_library.h"
 
 namespace {
@@ -124,6 +125,28 @@ TEST_F(GreekDll, VerifiesAgainstTheMainLexiconAndSuggestsInPortions) {
   HostSuggestions rest(64, 8);
   Suggest(CommandSuggestMore, u"Λογος", rest);
   EXPECT_EQ(rest.result.status, StatusSuggestionsDone);
+}
+
+// A word list as published: every acute a tonos letter, as Unicode's NFC
+// writes it. Its words, one a line, become a text of words between blanks.
+std::u16string NfcWordsAsText() {
+  const std::vector<unsigned char> bytes = ReadBytes(std::filesystem::path(WinePath(GREEK_NFC_WORDS)));
+  const auto* utf8 = reinterpret_cast<const char*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
+  std::u16string text(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8, size, nullptr, 0)), u'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, size, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+  std::replace(text.begin(), text.end(), u'\n', u' ');
+  return text;
+}
+
+TEST_F(GreekDll, MainLexiconMadeFromAnNfcWordListKnowsAnNfcText) {
+  const std::u16string text = NfcWordsAsText();
+  ASSERT_NE(text.find(u'\u03CC'), std::u16string::npos) << "the word list is not in NFC";
+  ASSERT_LT(text.size(), 512u);
+  Open(WinePath(GREEK_NFC_LEX), LexTypeMain);
+  const CheckResult result = Verify(text);
+  EXPECT_EQ(result.status, StatusOk) << "unknown: "
+                                     << platform::ToUtf8(text.substr(result.errorOffset, result.errorLength));
 }
 
 TEST_F(GreekDll, EditsTheListsAndWritesTheUserLexiconBackAtTheEnd) {
