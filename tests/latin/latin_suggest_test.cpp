@@ -205,15 +205,16 @@ class LatinSuggestEncliticLookalikes : public LatinSuggestTest {
   }
 };
 
+struct MisspeltCase {
+  std::u16string_view misspelt;
+  Items expected;
+};
+
 // Words whose last letters read as an enclitic but whose rest is no word are
 // known whole, as verification finds them. The edits avoid the ending's own
 // letters, whose capital forms escape the cut.
 TEST_F(LatinSuggestEncliticLookalikes, WordKnownWholeIsSuggestedUnchanged) {
-  struct Case {
-    std::u16string_view misspelt;
-    Items expected;
-  };
-  const Case cases[] = {
+  const MisspeltCase cases[] = {
       {u"bne", {u"bene"}},
       {u"pane", {u"paene"}},
       // The inserted e makes "omne" + "ne", which the cut found before.
@@ -230,16 +231,12 @@ TEST_F(LatinSuggestEncliticLookalikes, WordKnownWholeIsSuggestedUnchanged) {
       {u"karmine", {u"carmine"}},
       {u"origne", {u"origine"}},
   };
-  for (const Case& c : cases) ExpectInEveryCase(c.misspelt, c.expected);
+  for (const MisspeltCase& c : cases) ExpectInEveryCase(c.misspelt, c.expected);
 }
 
 // What the cut alone found stays as it was, in the same order.
 TEST_F(LatinSuggestEncliticLookalikes, StemKnownThroughACutKeepsItsSuggestions) {
-  struct Case {
-    std::u16string_view misspelt;
-    Items expected;
-  };
-  const Case cases[] = {
+  const MisspeltCase cases[] = {
       {u"popolusque", {u"populusque"}},
       {u"populuxque", {u"populumque", u"populusque"}},
       {u"amixusve", {u"amicusve"}},
@@ -249,7 +246,7 @@ TEST_F(LatinSuggestEncliticLookalikes, StemKnownThroughACutKeepsItsSuggestions) 
       // "itaque" is known whole and as "ita" + "que": one entry.
       {u"itaqe", {u"itane", u"itave", u"itaque"}},
   };
-  for (const Case& c : cases) ExpectInEveryCase(c.misspelt, c.expected);
+  for (const MisspeltCase& c : cases) ExpectInEveryCase(c.misspelt, c.expected);
 }
 
 }  // namespace
