@@ -16,4 +16,18 @@ if [ ! -f "$WINEPREFIX/.tavelquin-ready" ]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
-exec wine "$@"
+# Under load, wine's loader now and then fails an assertion of ld.so while the
+# process ends, after the program has finished its work. Only that failure is
+# run once more; every other result stands.
+err=$(mktemp) || exit 1
+trap 'rm -f "$err"' EXIT
+for attempt in 1 2; do
+  wine "$@" 2>"$err"
+  rc=$?
+  cat "$err" >&2
+  if [ "$rc" -ne 0 ] && [ "$attempt" -eq 1 ] && grep -q 'Inconsistency detected by ld.so' "$err"; then
+    echo "wine-run: the loader failed while the program ended; running it once more" >&2
+    continue
+  fi
+  exit "$rc"
+done
