@@ -1,0 +1,47 @@
+#include "options/relaunch.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct PathCase {
+  std::u16string ownPath;
+  std::optional<std::u16string> sixtyFourBitPath;
+};
+
+const PathCase kPathCases[] = {
+    {u"C:\\Program Files (x86)\\Tavelquin\\Verbaconf32.exe",
+     u"C:\\Program Files (x86)\\Tavelquin\\x64\\Verbaconf64.exe"},
+    {u"C:\\Verbaconf32.old\\Verbaconf32.exe", u"C:\\Verbaconf32.old\\x64\\Verbaconf64.exe"},
+    {u"C:\\Verbaconf32.old\\Verbaconf64.exe", std::nullopt},
+    {u"C:\\Verbaconf32.old\\x64\\Verbaconf64.exe", std::nullopt},
+    {u"C:\\Tools\\Verbaconf32.EXE", u"C:\\Tools\\x64\\Verbaconf64.exe"},
+    {u"C:\\Tools\\Copy of Verbaconf32.exe", u"C:\\Tools\\x64\\Verbaconf64.exe"},
+    {u"C:\\Tools\\verbaconf32.exe", std::nullopt},  // the test is case-sensitive
+    {u"C:\\Tools\\Verbaconf32exe", std::nullopt},
+    {u"Verbaconf32.exe", u"x64\\Verbaconf64.exe"},
+    {u"\\\\server\\share\\Verbaconf32.exe", u"\\\\server\\share\\x64\\Verbaconf64.exe"},
+};
+
+TEST(Relaunch, OnlyTheOwnFileNameIsReplaced) {
+  for (const auto& c : kPathCases) {
+    SCOPED_TRACE(std::string(c.ownPath.begin(), c.ownPath.end()));
+    EXPECT_EQ(SixtyFourBitBuildPath(c.ownPath), c.sixtyFourBitPath);
+  }
+}
+
+TEST(Relaunch, LongPathsAreKeptWhole) {
+  const std::u16string folder = u"C:\\" + std::u16string(300, u'f') + u"\\";
+  EXPECT_EQ(SixtyFourBitBuildPath(folder + u"Verbaconf32.exe"), folder + u"x64\\Verbaconf64.exe");
+}
+
+TEST(Relaunch, CommandLineQuotesThePathAndKeepsTheArguments) {
+  EXPECT_EQ(RelaunchCommandLine(u"C:\\A B\\x64\\Verbaconf64.exe", u"/ShowOptions=true  \"x\""),
+            u"\"C:\\A B\\x64\\Verbaconf64.exe\" /ShowOptions=true  \"x\"");
+  EXPECT_EQ(RelaunchCommandLine(u"C:\\x64\\Verbaconf64.exe", u""), u"\"C:\\x64\\Verbaconf64.exe\" ");
+}
+
+}  // namespace
