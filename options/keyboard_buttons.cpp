@@ -1,0 +1,76 @@
+#include "options/keyboard_buttons.h"
+
+#include <string>
+
+#include "options/keyboard_packages.h"
+#include "options/options_dialog.h"
+#include "options/resource.h"
+#include "options/shared/process_runners.h"
+#include "options/shared/uninstall_command.h"
+
+namespace {
+
+constexpr int kTextCapacity = 512;
+
+bool IsLatinGateOpen() {
+  RTL_OSVERSIONINFOW version{};
+  return GetOsVersion(&version) && version.dwMajorVersion >= 10;
+}
+
+// Disables the clicked button and sends the command that removes the installed
+// package, or else the one that installs it.
+void SendKeyboardCommand(HWND dialog, int buttonId, const KeyboardNameSet& names,
+                         UINT uninstallMessage, UINT installMessage, const std::wstring& installer) {
+  EnableWindow(GetDlgItem(dialog, buttonId), FALSE);
+  wchar_t displayName[kTextCapacity] = {};
+  wchar_t contact[kTextCapacity] = {};
+  wchar_t uninstallString[kTextCapacity] = {};
+  if (FindInstalledKeyboard(names, displayName, contact, uninstallString)) {
+    std::wstring command = MakePassiveUninstallCommand(uninstallString);
+    SendMessageW(dialog, uninstallMessage, 0, reinterpret_cast<LPARAM>(command.data()));
+    return;
+  }
+  std::wstring command = installer;
+  SendMessageW(dialog, installMessage, 0, reinterpret_cast<LPARAM>(command.data()));
+}
+
+}  // namespace
+
+void OnLatinKeyboardButton(HWND dialog) {
+  wchar_t layout[kTextCapacity] = {};
+  GetDlgItemTextW(dialog, IDC_LAYOUT, layout, kTextCapacity);
+  SendKeyboardCommand(dialog, IDC_LATIN_KEYBOARD, g_latinKeyboardNames, WM_UNINSTALL_LATIN_KEYBOARD,
+                      WM_INSTALL_LATIN_KEYBOARD, LatinInstallerCommand(layout));
+}
+
+void OnGreekKeyboardButton(HWND dialog) {
+  SendKeyboardCommand(dialog, IDC_GREEK_KEYBOARD, g_greekKeyboardNames, WM_UNINSTALL_GREEK_KEYBOARD,
+                      WM_INSTALL_GREEK_KEYBOARD, GreekInstallerCommand());
+}
+
+void OnKeyboardMessage(HWND dialog, UINT message, LPARAM command) {
+  auto* commandLine = reinterpret_cast<wchar_t*>(command);
+  const bool install = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_INSTALL_GREEK_KEYBOARD;
+  // Neither runner's result matters: the refresh shows what the registry holds.
+  if (install) {
+    (void)RunProgramAndWait(commandLine, SW_SHOWNORMAL);
+  } else {
+    (void)RunHiddenConsoleAndWait(commandLine);
+  }
+  MessageBoxW(dialog, L"Your keyboard settings have changed. Reboot now.", L"Tavelquin", MB_ICONINFORMATION);
+  const bool latin = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_UNINSTALL_LATIN_KEYBOARD;
+  if (latin) {
+    UpdateLatinKeyboardButton(dialog);
+  } else {
+    UpdateGreekKeyboardButton(dialog);
+  }
+}
+
+void ShowKeyboardButtons(HWND dialog) {
+  UpdateLatinKeyboardButton(dialog);
+  if (!IsLatinGateOpen()) {
+    EnableWindow(GetDlgItem(dialog, IDC_LATIN_KEYBOARD), FALSE);
+    EnableWindow(GetDlgItem(dialog, IDC_LAYOUT), FALSE);
+  }
+  UpdateGreekKeyboardButton(dialog);
+}
