@@ -25,6 +25,11 @@ for dll in spell-gr/TALVIK32.dll latin/QORVEN64.dll; do
         "-DSYSTEM_DLLS=kernel32|msvcrt|shell32|user32|advapi32" -P cmake/CheckDllTables.cmake \
     || { table_failures=$((table_failures + 1)); failed=1; }
 done
+# The options program: its runtime and libcurl linked in, system DLLs only.
+table_checks=$((table_checks + 1))
+cmake -DOBJDUMP=i686-w64-mingw32-objdump -DDLL=build/win32/options/Verbaconf32.exe \
+      "-DSYSTEM_DLLS=kernel32|msvcrt|user32|gdi32|comctl32|shell32|advapi32|ws2_32|bcrypt|crypt32|ntdll" \
+      -P cmake/CheckDllTables.cmake || { table_failures=$((table_failures + 1)); failed=1; }
 
 # One display for every program under wine in this run, on a free number.
 step "display"
