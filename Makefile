@@ -1,5 +1,5 @@
-# Front door: make deps | make | make test | make run | make bench | make fuzz
-.PHONY: all deps configure build native win64 win32 test test-native test-win64 run bench fuzz fuzz-short clean
+# Front door: make deps | make | make test | make run | make bench | make fuzz | make screenshots
+.PHONY: all deps configure build native win64 win32 test test-native test-win64 run bench fuzz fuzz-short screenshots clean
 
 JOBS ?= $(shell nproc)
 export TAVELQUIN_WINEPREFIX ?= $(CURDIR)/build/wineprefix
@@ -33,6 +33,10 @@ bench: deps build/native-release/build.ninja
 
 fuzz: deps
 	@bash scripts/fuzz.sh long
+
+# The README's picture of the options dialog, from the real program under Xvfb.
+screenshots: deps win64
+	@bash scripts/screenshots.sh
 
 clean:
 	rm -rf build
