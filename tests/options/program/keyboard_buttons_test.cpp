@@ -1,0 +1,160 @@
+// The keyboard buttons: which installer a click runs (recorders stand in for
+// the packages' installers), the reboot message, the refresh, and the Latin
+// gate before Windows 10.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "options/resource.h"
+#include "tests/support/helper_programs.h"
+#include "verbaconf_program.h"
+
+namespace {
+
+using namespace verbaconf_test;
+namespace wd = windriver;
+namespace fs = std::filesystem;
+
+const wchar_t* const kPackageFolders[] = {L"LatinKeyboardQWERTY", L"LatinKeyboardQWERTZ", L"LatinKeyboardAZERTY",
+                                          L"GreekKeyboard"};
+
+// Each package folder beside x64 gets a recorder as its setup.exe, which
+// logs to setup.exe.log beside itself.
+void StageRecordingInstallers() {
+  for (const wchar_t* folder : kPackageFolders) {
+    fs::create_directories(StageRoot() / folder);
+    fs::copy_file(testing_support::HelperProgram(L"recorder.exe"), StageRoot() / folder / L"setup.exe",
+                  fs::copy_options::overwrite_existing);
+    fs::remove(StageRoot() / folder / L"setup.exe.log");
+  }
+}
+
+int RunsOf(const wchar_t* folder) {
+  const std::string log = FileBytes(StageRoot() / folder / L"setup.exe.log").value_or("");
+  return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+
+// Waits for the reboot message while `button` stays disabled, then answers it.
+void AnswerRebootMessage(const OptionsRun& run, int button) {
+  HWND box = wd::WaitForMessageBox(run.program.id(), wd::kDefaultTimeout, run.dialog);
+  ASSERT_NE(box, nullptr) << "no reboot message";
+  EXPECT_EQ(wd::Text(box), L"Tavelquin");
+  EXPECT_EQ(wd::MessageBoxText(box), L"Your keyboard settings have changed. Reboot now.");
+  EXPECT_FALSE(wd::IsEnabled(run.Control(button)));
+  EXPECT_TRUE(wd::AnswerMessageBox(box, IDOK));
+  EXPECT_TRUE(wd::WaitUntil([&] { return wd::IsEnabled(run.Control(button)); }));
+}
+
+// An Uninstall entry as a package's installer leaves it.
+void RegisterInstalledPackage(const std::wstring& subKey, const std::wstring& displayName,
+                              const std::wstring& uninstallString) {
+  HKEY key = nullptr;
+  const std::wstring path = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + subKey;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  for (const auto& [name, value] : {std::pair{L"DisplayName", displayName}, {L"UninstallString", uninstallString}}) {
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  }
+  RegCloseKey(key);
+}
+
+class KeyboardButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StageVerbaconf();
+    PointVersionPingNowhere();
+    StageRecordingInstallers();
+  }
+};
+
+TEST_F(KeyboardButtons, NothingInstalledOffersBothInstallers) {
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Install Latin Keyboard with");
+  EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
+  EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"QWERTY layout");
+  EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
+  EXPECT_EQ(wd::Text(run.Control(IDC_GREEK_KEYBOARD)), L"Install Ancient Greek Keyboard [Shown as isi Zulu]");
+  EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_GREEK_KEYBOARD)));
+  CancelAndExpectExit(run);
+}
+
+TEST_F(KeyboardButtons, LayoutTextChoosesTheLatinInstaller) {
+  struct Case {
+    std::wstring layout;
+    const wchar_t* folder;
+  };
+  const Case cases[] = {
+      {L"AZERTY layout", L"LatinKeyboardAZERTY"}, {L"QWERTZ layout", L"LatinKeyboardQWERTZ"},
+      {L"QWERTY layout", L"LatinKeyboardQWERTY"}, {L"qwertz layout", L"LatinKeyboardQWERTY"},
+      {L"azerty", L"LatinKeyboardQWERTY"},        {L"", L"LatinKeyboardQWERTY"},
+      {L"Dvorak", L"LatinKeyboardQWERTY"},        {L"QWERTZ AZERTY", L"LatinKeyboardAZERTY"},
+      {L"QWERTY AZERTY", L"LatinKeyboardAZERTY"},
+  };
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layout.begin(), c.layout.end()));
+    const int before = RunsOf(c.folder);
+    ASSERT_TRUE(wd::SetText(run.Control(IDC_LAYOUT), c.layout));
+    wd::Click(run.Control(IDC_LATIN_KEYBOARD));
+    AnswerRebootMessage(run, IDC_LATIN_KEYBOARD);
+    EXPECT_EQ(RunsOf(c.folder), before + 1);
+    // Nothing was installed: the refresh offers the installer again.
+    EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Install Latin Keyboard with");
+    EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"QWERTY layout");
+    EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
+  }
+  EXPECT_EQ(RunsOf(L"GreekKeyboard"), 0);
+  wd::Click(run.Control(IDC_GREEK_KEYBOARD));
+  AnswerRebootMessage(run, IDC_GREEK_KEYBOARD);
+  EXPECT_EQ(RunsOf(L"GreekKeyboard"), 1);
+  CancelAndExpectExit(run);
+}
+
+TEST_F(KeyboardButtons, UninstallCommandRunsPassive) {
+  // The removal runs the entry's command with "/I" made "/X" and " /passive ".
+  const std::wstring uninstaller = (StageRoot() / L"remove-latin.exe").wstring();
+  fs::copy_file(testing_support::HelperProgram(L"recorder.exe"), uninstaller, fs::copy_options::overwrite_existing);
+  RegisterInstalledPackage(L"TavelquinLatin", L"Tavelquin Latin Keyboard QWERTZ", L"\"" + uninstaller + L"\" /I{42}");
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Uninstall Latin Keyboard");
+  EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"");
+  EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
+  EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
+  wd::Click(run.Control(IDC_LATIN_KEYBOARD));
+  AnswerRebootMessage(run, IDC_LATIN_KEYBOARD);
+  const std::string log = FileBytes(uninstaller + L".log").value_or("");
+  EXPECT_NE(log.find("remove-latin.exe\" /X{42} /passive \n"), std::string::npos) << log;
+  // The entry is still there, so the button still offers removal.
+  EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Uninstall Latin Keyboard");
+  CancelAndExpectExit(run);
+}
+
+TEST_F(KeyboardButtons, Win81KeepsTheLatinButtonDisabledWhileTheGreekOneWorks) {
+  for (const bool latinInstalled : {false, true}) {
+    SCOPED_TRACE(latinInstalled ? "Latin package installed" : "nothing installed");
+    if (latinInstalled) RegisterInstalledPackage(L"TavelquinLatin", L"Tavelquin Latin Keyboard", L"MsiExec.exe /I{1}");
+    OptionsRun run = StartOptions();
+    ASSERT_NE(run.dialog, nullptr);
+    EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
+    EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
+    EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)),
+              latinInstalled ? L"Uninstall Latin Keyboard" : L"Install Latin Keyboard with");
+    EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), latinInstalled ? L"" : L"QWERTY layout");
+    EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_GREEK_KEYBOARD)));
+    const int before = RunsOf(L"GreekKeyboard");
+    wd::Click(run.Control(IDC_GREEK_KEYBOARD));
+    AnswerRebootMessage(run, IDC_GREEK_KEYBOARD);
+    EXPECT_EQ(RunsOf(L"GreekKeyboard"), before + 1);
+    EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
+    CancelAndExpectExit(run);
+  }
+}
+
+}  // namespace
