@@ -50,6 +50,13 @@ class OptionsDialog : public ::testing::Test {
   }
 };
 
+// A fresh user data folder holding `settings` as settings.ini (none when empty).
+OptionsRun StartWithSettings(const std::optional<std::string>& settings) {
+  RemoveUserDataFolder();
+  if (settings) WriteFile(SettingsIni(), *settings);
+  return StartOptions();
+}
+
 // Presses OK and answers the restart warning when one comes; true when it came.
 bool PressOkAndAnswerWarning(OptionsRun& run) {
   wd::Click(run.Control(IDOK));
@@ -114,9 +121,7 @@ TEST_F(OptionsDialog, StoredSettingsShowAsControls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RemoveUserDataFolder();
-    if (c.settings) WriteFile(SettingsIni(), *c.settings);
-    OptionsRun run = StartOptions();
+    OptionsRun run = StartWithSettings(c.settings);
     ASSERT_NE(run.dialog, nullptr);
     ExpectShown(run, c.shown);
     CancelAndExpectExit(run);
@@ -141,9 +146,7 @@ TEST_F(OptionsDialog, VariantTableBothWays) {
   };
   for (int code = 1; code <= 12; ++code) {
     SCOPED_TRACE(code);
-    RemoveUserDataFolder();
-    WriteFile(SettingsIni(), SettingsText(code, 0, 0, 0));
-    OptionsRun run = StartOptions();
+    OptionsRun run = StartWithSettings(SettingsText(code, 0, 0, 0));
     ASSERT_NE(run.dialog, nullptr);
     const Row& shown = rows[code - 1];
     ExpectShown(run, {shown.sample, shown.uv, false, !shown.uv, shown.ij, shown.radio, false, false});
@@ -183,9 +186,7 @@ TEST_F(OptionsDialog, OkWritesTheFourValuesAndWarnsOnlyWhenOneDiffers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RemoveUserDataFolder();
-    if (c.settings) WriteFile(SettingsIni(), *c.settings);
-    OptionsRun run = StartOptions();
+    OptionsRun run = StartWithSettings(c.settings);
     ASSERT_NE(run.dialog, nullptr);
     if (c.click != 0) {
       const bool before = wd::IsChecked(run.Control(c.click));
@@ -200,9 +201,7 @@ TEST_F(OptionsDialog, CancelAndTheCloseBoxWriteNothing) {
   const std::string stored = SettingsText(2, 0, 3, 2);
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
-    RemoveUserDataFolder();
-    WriteFile(SettingsIni(), stored);
-    OptionsRun run = StartOptions();
+    OptionsRun run = StartWithSettings(stored);
     ASSERT_NE(run.dialog, nullptr);
     ASSERT_TRUE(wd::SetChecked(run.Control(IDC_DISTINGUISH_UV), false));
     ASSERT_TRUE(wd::SetChecked(run.Control(IDC_TI_CI), true));
@@ -215,8 +214,7 @@ TEST_F(OptionsDialog, CancelAndTheCloseBoxWriteNothing) {
     EXPECT_EQ(FileBytes(SettingsIni()), stored);
   }
   // Without a settings.ini the dialog makes the folder but no file.
-  RemoveUserDataFolder();
-  OptionsRun run = StartOptions();
+  OptionsRun run = StartWithSettings(std::nullopt);
   ASSERT_NE(run.dialog, nullptr);
   CancelAndExpectExit(run);
   EXPECT_TRUE(std::filesystem::is_directory(UserDataFolder()));
