@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/loopback_http_server.h"
+
 namespace verbaconf_test {
 
 namespace fs = std::filesystem;
@@ -56,8 +58,8 @@ std::string Utf16Bytes(std::wstring_view text) {
 }
 
 void PointVersionPingNowhere() {
-  // Nothing listens on port 1: the request is refused at once.
-  SetEnvironmentVariableW(L"TAVELQUIN_VERSION_SERVER", L"127.0.0.1:1");
+  const std::wstring address = L"127.0.0.1:" + std::to_wstring(testing_support::RefusingPort());
+  SetEnvironmentVariableW(L"TAVELQUIN_VERSION_SERVER", address.c_str());
 }
 
 HWND WaitForOptionsDialog(DWORD process, windriver::Milliseconds timeout) {
