@@ -1,6 +1,7 @@
 #pragma once
 // User dictionary files that cannot be read whole: encodings without the
 // UTF-16LE mark, and a file whose reads fail while a ReadsFail lives.
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -59,13 +60,16 @@ class ReadsFail {
 #endif
 };
 
-// A dictionary of `count` words in close's form, "w0" upwards.
+inline std::u16string NumberedWord(const std::u16string& prefix, std::size_t number) {
+  const std::string digits = std::to_string(number);
+  return prefix + std::u16string(digits.begin(), digits.end());
+}
+
+// `count` words, "w0" upwards, in set order (as close writes them).
 inline std::vector<std::u16string> NumberedWords(std::size_t count, const std::u16string& prefix = u"w") {
   std::vector<std::u16string> words;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string digits = std::to_string(i);
-    words.push_back(prefix + std::u16string(digits.begin(), digits.end()));
-  }
+  for (std::size_t i = 0; i < count; ++i) words.push_back(NumberedWord(prefix, i));
+  std::sort(words.begin(), words.end());
   return words;
 }
 
