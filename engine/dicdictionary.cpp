@@ -54,8 +54,8 @@ std::uint32_t dicdictionary::open(const char16_t* path, const char16_t* altPath)
     if (word && !word->empty()) hint = std::next(words.emplace_hint(hint, *word));
   });
   if (read == UserFileRead::Read) wordSet.swap(words);
-  return read == UserFileRead::Read || read == UserFileRead::Empty || read == UserFileRead::NoMark ? ErrorNone
-                                                                                                    : ErrorFileOpen;
+  const bool readable = IsWholeRead(read) || read == UserFileRead::NoMark;
+  return readable ? ErrorNone : ErrorFileOpen;
 }
 
 std::uint32_t dicdictionary::openunicode(const char16_t* path, const char16_t* altPath) {
@@ -68,7 +68,8 @@ std::uint32_t dicdictionary::openunicode(const char16_t* path, const char16_t* a
   auto hint = words.begin();
   const UserFileRead read = ReadUserDictionaryFile(used, [&](std::u16string_view line) {
     const auto word = LineWord(line);
-    if (auto stored = word ? WideForm(*word) : std::nullopt) hint = std::next(words.emplace_hint(hint, std::move(*stored)));
+    auto stored = word ? WideForm(*word) : std::nullopt;
+    if (stored) hint = std::next(words.emplace_hint(hint, std::move(*stored)));
   });
   // A file known only in part is refused whole: a later write-back of it
   // would lose what was not read.

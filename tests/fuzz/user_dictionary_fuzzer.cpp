@@ -250,7 +250,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read.emplace_back(line);
   });
   const bool marked = file.size() >= 2 && file[0] == 0xFF && file[1] == 0xFE;
-  const UserFileRead expectedStatus = file.empty() ? UserFileRead::Empty : marked ? UserFileRead::Read : UserFileRead::NoMark;
+  const UserFileRead expectedStatus =
+      file.empty() ? UserFileRead::Empty : marked ? UserFileRead::Read : UserFileRead::NoMark;
   Require(status == expectedStatus, "the status does not match the mark");
   Require(read == lines, "the reader hands on other lines than the file holds");
 

@@ -211,7 +211,8 @@ TEST_F(UserLexicon, FileItCannotReadWholeIsRefusedAndLeftAlone) {
   };
   std::vector<Case> cases;
   for (const auto& file : testing_support::UnreadableEncodings()) cases.push_back({file.what, file.bytes, false});
-  cases.push_back({"reads failing after 64 KiB", testing_support::WordFile(testing_support::NumberedWords(20000)), true});
+  const auto large = testing_support::WordFile(testing_support::NumberedWords(20000));
+  cases.push_back({"reads failing after 64 KiB", large, true});
   for (const Case& c : cases) {
     testing_support::WriteBytes(folder_.File("mine.dic"), c.bytes);
     Opened opened{};

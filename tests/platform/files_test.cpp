@@ -25,7 +25,8 @@ TEST(Files, ReplaceExistingFileWritesExactlyTheNewBytes) {
             platform::ReplaceResult::Replaced);
   EXPECT_EQ(ReadBytes(folder.File("list.dic")), (std::vector<unsigned char>{9, 9}));
   // Nothing is left beside it.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+  const std::filesystem::directory_iterator files(folder.path());
+  EXPECT_EQ(std::distance(files, std::filesystem::directory_iterator()), 1);
 }
 
 // A reader's handle (opened without delete sharing under Windows) holds up
