@@ -10,7 +10,9 @@
 namespace platform {
 
 // Opens a file by its UTF-16 path with a C runtime mode ("rb", "r"). Readers do
-// not deny other readers or writers. Null when it cannot be opened.
+// not deny other readers or writers. A file that another handle holds without
+// sharing (as a writer moving a file over it does for a moment) is tried
+// again for up to a second. Null when it cannot be opened.
 std::FILE* OpenFile(const char16_t* path, const char* mode);
 
 // True when the path names an existing file (not a folder).

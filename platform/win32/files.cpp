@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr DWORD kPatienceMs = 5000;
+constexpr DWORD kReaderPatienceMs = 1000;
 constexpr DWORD kPollIntervalMs = 2;
 constexpr int kTemporaryNameTries = 16;
 
@@ -54,11 +55,11 @@ std::u16string TemporaryName(const std::u16string& target) {
 bool IsPassing(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; }
 
 template <typename Attempt>
-bool RetryWhilePassing(Attempt attempt) {
+bool RetryWhilePassing(Attempt attempt, DWORD patienceMs = kPatienceMs) {
   const DWORD start = GetTickCount();
   for (;;) {
     if (attempt()) return true;
-    if (!IsPassing(GetLastError()) || GetTickCount() - start >= kPatienceMs) return false;
+    if (!IsPassing(GetLastError()) || GetTickCount() - start >= patienceMs) return false;
     Sleep(kPollIntervalMs);
   }
 }
@@ -71,10 +72,19 @@ bool MoveOver(const std::u16string& from, const std::u16string& to) {
 
 }  // namespace
 
+// A file being moved over by a writer cannot be opened for that moment: a
+// reader tries again for up to a second.
 std::FILE* OpenFile(const char16_t* path, const char* mode) {
   wchar_t wideMode[8] = {};
   for (int i = 0; i < 7 && mode[i]; ++i) wideMode[i] = static_cast<wchar_t>(mode[i]);
-  return _wfsopen(reinterpret_cast<const wchar_t*>(path), wideMode, _SH_DENYNO);
+  std::FILE* file = nullptr;
+  RetryWhilePassing(
+      [&] {
+        file = _wfsopen(reinterpret_cast<const wchar_t*>(path), wideMode, _SH_DENYNO);
+        return file != nullptr;
+      },
+      kReaderPatienceMs);
+  return file;
 }
 
 bool FileExists(const char16_t* path) {

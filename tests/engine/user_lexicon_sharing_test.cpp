@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <barrier>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../common/rendezvous.h"
 #include "../common/temp_folder.h"
 #include "../common/unreadable_user_files.h"
 #include "engine/dicdictionary.h"
@@ -134,20 +134,22 @@ TEST(UserLexiconSharing, SessionsOnTwoThreadsClosingTogetherLoseNoWord) {
   const int rounds = Rounds(30);
   Words expected;
   std::size_t lost = 0, mixed = 0, failedCloses = 0;
-  std::barrier closeTogether(2);
-  std::barrier roundDone(3);
+  // The checks between rounds read the file while no session writes it.
+  testing_support::Rendezvous closeTogether(3);
+  testing_support::Rendezvous roundDone(3);
   const auto session = [&](const std::u16string& prefix) {
     for (int round = 0; round < rounds; ++round) {
       auto list = OpenList(path);
       list->addw(NumberedWord(prefix + u"r", round).c_str());
-      closeTogether.arrive_and_wait();
+      closeTogether.ArriveAndWait();
       if (list->close(0) != 0) ++failedCloses;
-      roundDone.arrive_and_wait();
+      roundDone.ArriveAndWait();
     }
   };
   std::thread latin(session, u"latin-"), greek(session, u"greek-");
   for (int round = 0; round < rounds; ++round) {
-    roundDone.arrive_and_wait();
+    closeTogether.ArriveAndWait();
+    roundDone.ArriveAndWait();
     for (const char16_t* prefix : {u"latin-", u"greek-"})
       expected.push_back(NumberedWord(prefix + std::u16string(u"r"), round));
     const auto file = WrittenWords(ReadBytes(folder.File("user.dic")));

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <barrier>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/rendezvous.h"
 #include "../common/temp_folder.h"
 #include "../common/unreadable_user_files.h"
 #include "../engine/user_file_bytes.h"
@@ -204,23 +204,25 @@ TEST(UserDictionaryDll, TwoSessionsInOneProcessEndingTogetherLoseNoWord) {
   WriteBytes(folder.File("user.dic"), WordFile(NumberedWords(500, u"base")));
   const std::u16string path = folder.File16("user.dic");
   const int rounds = Rounds(30);
-  std::barrier endTogether(2);
-  std::barrier roundDone(3);
+  // The checks between rounds read the file while no session writes it.
+  testing_support::Rendezvous endTogether(3);
+  testing_support::Rendezvous roundDone(3);
   std::atomic<int> failed{0};
   const auto sessions = [&](bool greek) {
     for (int round = 0; round < rounds; ++round) {
       HostSession session(greek);
       if (session.Open(path) != 0 || session.Add(NumberedWord(greek ? u"greek-" : u"latin-", round)) != 0) ++failed;
-      endTogether.arrive_and_wait();
+      endTogether.ArriveAndWait();
       if (session.Terminate() != 0) ++failed;
-      roundDone.arrive_and_wait();
+      roundDone.ArriveAndWait();
     }
   };
   std::thread latin(sessions, false), greek(sessions, true);
   Words expected;
   std::size_t lost = 0, mixed = 0;
   for (int round = 0; round < rounds; ++round) {
-    roundDone.arrive_and_wait();
+    endTogether.ArriveAndWait();
+    roundDone.ArriveAndWait();
     expected.push_back(NumberedWord(u"latin-", round));
     expected.push_back(NumberedWord(u"greek-", round));
     const auto file = WrittenWords(ReadBytes(folder.File("user.dic")));
@@ -308,6 +310,36 @@ TEST(UserDictionaryDll, TwoProcessesEndingTogetherLoseNoWord) {
   EXPECT_EQ(completed - 1, rounds);
   EXPECT_EQ(lost, 0u);
   EXPECT_EQ(mixed, 0u);
+}
+
+// A host killed at any moment of its sessions, write-backs included, leaves
+// the dictionary whole (the old or the new content) and no lock behind.
+TEST(UserDictionaryDll, AHostKilledDuringItsWriteBackLeavesTheOldOrTheNewFile) {
+  TempFolder folder;
+  const Words base = NumberedWords(5000, u"base");
+  WriteBytes(folder.File("user.dic"), WordFile(base));
+  const std::wstring tag = std::to_wstring(GetCurrentProcessId());
+  for (int kill = 0; kill < 8; ++kill) {
+    const std::wstring ready = L"tavelquin-kill-ready-" + tag, go = L"tavelquin-kill-go-" + tag;
+    const Semaphore readySemaphore(ready), goSemaphore(go);
+    ReleaseSemaphore(goSemaphore.get(), 1 << 19, nullptr);  // every round may go at once
+    const PROCESS_INFORMATION host =
+        StartRounds(kill % 2 == 1, folder.File16("user.dic"), 1 << 19, ready, go);
+    Sleep(200 + 41 * kill);
+    TerminateProcess(host.hProcess, 9);
+    WaitForSingleObject(host.hProcess, 60000);
+    CloseHandle(host.hProcess);
+    CloseHandle(host.hThread);
+    const auto file = WrittenWords(ReadBytes(folder.File("user.dic")));
+    ASSERT_TRUE(file.has_value()) << "kill " << kill;
+    EXPECT_EQ(MissingFrom(file, base), 0u) << "kill " << kill;
+  }
+  HostSession session(false);
+  ASSERT_EQ(session.Open(folder.File16("user.dic")), 0u);
+  session.Add(u"after");
+  EXPECT_EQ(session.Terminate(), 0u);
+  EXPECT_TRUE(WrittenWords(ReadBytes(folder.File("user.dic")))->contains(u"after"));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("user.dic.lock")));
 }
 
 }  // namespace
