@@ -50,11 +50,12 @@ std::uint32_t dicdictionary::open(const char16_t* path, const char16_t* altPath)
   WordSet words;
   auto hint = words.begin();
   const UserFileRead read = ReadUserDictionaryFile(used, [&](std::u16string_view line) {
-    if (!line.empty()) hint = std::next(words.emplace_hint(hint, line));
+    const auto word = LineWord(line);
+    if (word && !word->empty()) hint = std::next(words.emplace_hint(hint, *word));
   });
-  if (read == UserFileRead::CannotOpen || read == UserFileRead::ReadFailed) return ErrorFileOpen;
   if (read == UserFileRead::Read) wordSet.swap(words);
-  return ErrorNone;
+  const bool readable = IsWholeRead(read) || read == UserFileRead::NoMark;
+  return readable ? ErrorNone : ErrorFileOpen;
 }
 
 std::uint32_t dicdictionary::openunicode(const char16_t* path, const char16_t* altPath) {
@@ -63,10 +64,18 @@ std::uint32_t dicdictionary::openunicode(const char16_t* path, const char16_t* a
   if (!chosen || !platform::CopyWhole(used, kWordCapacity, chosen)) return 0;
   // Hinting just past the last insertion makes a file in set order (as close
   // writes it) load in linear time.
-  auto hint = wordSet.begin();
-  ReadUserDictionaryFile(used, [&](std::u16string_view line) {
-    if (auto word = WideForm(line)) hint = std::next(wordSet.emplace_hint(hint, std::move(*word)));
+  WordSet words;
+  auto hint = words.begin();
+  const UserFileRead read = ReadUserDictionaryFile(used, [&](std::u16string_view line) {
+    const auto word = LineWord(line);
+    auto stored = word ? WideForm(*word) : std::nullopt;
+    if (stored) hint = std::next(words.emplace_hint(hint, std::move(*stored)));
   });
+  // A file known only in part is refused whole: a later write-back of it
+  // would lose what was not read.
+  if (!IsWholeRead(read) && read != UserFileRead::Missing) return ErrorFileOpen;
+  if (wordSet.empty()) wordSet.swap(words);
+  else wordSet.merge(words);
   platform::CopyWhole(name, kWordCapacity, used);
   return 0;
 }
@@ -90,26 +99,45 @@ std::uint32_t dicdictionary::find(const unsigned char* word, std::uint32_t* out,
 
 std::uint32_t dicdictionary::add(const char16_t* word) {
   if ((typeWord & TypeReadOnly) || !word) return 0;
-  if (auto key = NarrowForm(word)) wordSet.insert(std::move(*key));
+  if (auto key = NarrowForm(word)) Insert(std::move(*key));
   return 0;
 }
 
 std::uint32_t dicdictionary::addw(const char16_t* word) {
   if ((typeWord & TypeReadOnly) || !word) return 0;
-  if (auto key = WideForm(word)) wordSet.insert(std::move(*key));
+  if (auto key = WideForm(word)) Insert(std::move(*key));
   return 0;
 }
 
 std::uint32_t dicdictionary::remove(const char16_t* word) {
   if (!word) return 0;
-  if (const auto key = NarrowForm(word)) wordSet.erase(*key);
-  if (const auto key = WideForm(word)) wordSet.erase(*key);
+  if (const auto key = NarrowForm(word)) Erase(*key);
+  if (const auto key = WideForm(word)) Erase(*key);
   return 0;
 }
 
+bool dicdictionary::IsWrittenBack() const { return !(typeWord & (TypeReadOnly | TypeSessionOnly)); }
+
+void dicdictionary::Insert(std::u16string word) {
+  if (IsWrittenBack()) edits_.Added(word);
+  wordSet.insert(std::move(word));
+}
+
+void dicdictionary::Erase(const std::u16string& word) {
+  if (wordSet.erase(word) != 0 && IsWrittenBack()) edits_.Removed(word);
+}
+
+// Under the writers' lock: the file as it is now, with this session's edits
+// applied, so that words other sessions wrote meanwhile survive. A file that
+// cannot be read whole is left as it is.
 bool dicdictionary::WriteBack() const {
   try {
-    const std::vector<unsigned char> bytes = UserDictionaryFileBytes(wordSet);
+    const platform::WriterLock lock(name);
+    if (!lock.Held()) return false;
+    UserFileContent content;
+    if (!IsWholeRead(ReadUserFileContent(name, content))) return false;
+    edits_.ApplyTo(content.words);
+    const std::vector<unsigned char> bytes = UserDictionaryFileBytes(content.words, content.keptLines);
     return platform::ReplaceExistingFile(name, bytes.data(), bytes.size()) == platform::ReplaceResult::Replaced;
   } catch (const std::bad_alloc&) {
     return false;
@@ -117,8 +145,7 @@ bool dicdictionary::WriteBack() const {
 }
 
 std::uint32_t dicdictionary::close(std::uint32_t) {
-  const bool neverWritten = typeWord & (TypeReadOnly | TypeSessionOnly);
-  if (!neverWritten && !WriteBack()) return ErrorFileSave;
+  if (IsWrittenBack() && !WriteBack()) return ErrorFileSave;
   ReleaseBlocks(*this);
   typeWord = TypeClosed;
   return 0;
@@ -126,6 +153,7 @@ std::uint32_t dicdictionary::close(std::uint32_t) {
 
 std::uint32_t dicdictionary::clear() {
   if (!ResetBlocksToHeaderLine(*this)) return 1;
+  if (IsWrittenBack()) edits_.RemovedAll(wordSet);
   wordSet.clear();
   return 0;
 }

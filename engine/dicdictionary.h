@@ -3,7 +3,10 @@
 // Its words live in wordSet; its blocks hold only the header line. Operations
 // that grow wordSet may throw std::bad_alloc, which the entry points catch;
 // close catches it itself and reports ErrorFileSave.
+#include <string>
+
 #include "engine/dictionary.h"
+#include "engine/session_edits.h"
 
 class dicdictionary : public dictionary {
  public:
@@ -21,9 +24,12 @@ class dicdictionary : public dictionary {
   // Whole-file loader (no caller): replaces wordSet by the file's non-empty
   // lines when the file has the mark; ErrorFileOpen when it cannot be read.
   std::uint32_t open(const char16_t* path, const char16_t* altPath) override;
-  // Adds the words of a user dictionary file and takes the path as `name`;
-  // always 0. A path of more than 511 units is not opened and leaves `name` as
-  // it was, so no other file is ever read or written in its place.
+  // Adds the words of a user dictionary file and takes the path as `name`: 0.
+  // A missing file adds nothing. A file that exists but cannot be read whole
+  // (it cannot be opened, a read fails, or it has bytes but not the mark)
+  // gives ErrorFileOpen and changes nothing, so it is never written over.
+  // A path of more than 511 units is not opened and leaves `name` as it was,
+  // so no other file is ever read or written in its place.
   std::uint32_t openunicode(const char16_t* path, const char16_t* altPath) override;
   std::uint32_t findw(const char16_t* word, std::uint32_t* out, std::uint16_t length) override;
   std::uint32_t find(const unsigned char* word, std::uint32_t* out, std::uint16_t length) override;
@@ -34,9 +40,11 @@ class dicdictionary : public dictionary {
   // Erases both stored forms of the word: the narrow one (as add stores it)
   // and the wide one (as addw and openunicode store it).
   std::uint32_t remove(const char16_t* word) override;
-  // Writes a writable list back over its existing file, then releases the
-  // blocks and marks the list closed. ErrorFileSave, with the list unchanged,
-  // when the file is missing or cannot be replaced.
+  // Writes a writable list back, then releases the blocks and marks the list
+  // closed: under the writers' lock, the file as it is now gets this
+  // session's additions and removals, and the lines that hold no word stay
+  // after the words. ErrorFileSave, with the list and the file unchanged,
+  // when the file is missing, cannot be read whole or cannot be replaced.
   std::uint32_t close(std::uint32_t flag) override;
   // Resets the blocks to the header line and empties wordSet: 0. Returns 1,
   // changing nothing else, when the list has no blocks or one cannot be resized.
@@ -47,5 +55,11 @@ class dicdictionary : public dictionary {
   std::uint32_t getlist(std::uint32_t start, CheckResult* result) override;
 
  private:
+  bool IsWrittenBack() const;
+  // Edits of the words; a list that is written back remembers them.
+  void Insert(std::u16string word);
+  void Erase(const std::u16string& word);
   bool WriteBack() const;
+
+  SessionEdits edits_;
 };

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../common/temp_folder.h"
+#include "../common/unreadable_user_files.h"
 #include "user_file_bytes.h"
 
 namespace {
@@ -144,12 +146,31 @@ TEST_F(UserLexicon, CloseOfAnEmptyListWritesTheMarkAlone) {
   EXPECT_EQ(FileContent(), (Bytes{0xFF, 0xFE}));
 }
 
-TEST_F(UserLexicon, CloseWritesAFileWithoutMarkBackWithTheMark) {
-  Open(Bytes{'a', 0, 0x0D, 0, 0x0A, 0});
-  EXPECT_TRUE(list.wordSet.empty());
-  list.add(u"verbum");
-  EXPECT_EQ(list.close(0), 0u);
-  EXPECT_EQ(FileContent(), WordFile({u"verbum"}));
+TEST_F(UserLexicon, CloseKeepsTheLinesThatHoldNoWordAfterTheWords) {
+  const std::u16string tooLong(512, u'x');
+  const std::u16string withZero(u"ab\0c\r\n", 6);
+  // CR alone never ends a line: this file is one line of 600 units.
+  std::u16string crOnly;
+  for (int i = 0; i < 100; ++i) crOnly += u"verba\r";
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::u16string written;
+  };
+  const Case cases[] = {
+      {"long and zero lines among words", u"b\r\n" + tooLong + u"\r\n" + withZero + u"a\n" + tooLong,
+       u"a\r\nb\r\nnouum\r\n" + tooLong + u"\r\n" + withZero + tooLong + u"\r\n"},
+      {"CR-only line ends", crOnly, u"nouum\r\n" + crOnly + u"\n"},
+  };
+  for (const Case& c : cases) {
+    TempFolder files;
+    WriteBytes(files.File("user.dic"), MarkedFile(c.text));
+    dicdictionary lexicon(TypeUserLexicon);
+    ASSERT_EQ(lexicon.openunicode(files.File16("user.dic").c_str(), nullptr), 0u) << c.what;
+    lexicon.add(u"nouum");
+    EXPECT_EQ(lexicon.close(0), 0u) << c.what;
+    EXPECT_EQ(ReadBytes(files.File("user.dic")), MarkedFile(c.written)) << c.what;
+  }
 }
 
 TEST(Dicdictionary, CloseOfAMissingFileFailsAndKeepsTheListOpenAndWritable) {
@@ -215,7 +236,6 @@ TEST_F(UserLexicon, OpenunicodeReadsTheFileLinesIntoTheWordSet) {
     Words words;
   };
   const Case cases[] = {
-      {"no mark", Bytes{'a', 0, 0x0A, 0}, {u"kept"}},
       {"empty file", Bytes{}, {u"kept"}},
       {"duplicates", MarkedFile(u"a\r\nb\r\na\r\n"), {u"kept", u"a", u"b"}},
       {"empty line", MarkedFile(u"a\r\n\r\nb\r\n"), {u"kept", u"", u"a", u"b"}},
@@ -224,6 +244,7 @@ TEST_F(UserLexicon, OpenunicodeReadsTheFileLinesIntoTheWordSet) {
       {"normalised, first letter kept", MarkedFile(u"\u039b\u03cc\u03b3\u03bf\u03c2\r\nl'arbre\r\n"),
        {u"kept", u"\u039b\u1f79\u03b3\u03bf\u03c2", u"l\u2019arbre"}},
       {"overlong line skipped", MarkedFile(std::u16string(512, u'x') + u"\r\nb\r\n"), {u"kept", u"b"}},
+      {"line with a zero unit skipped", MarkedFile(std::u16string(u"a\0b\r\nc\r\n", 8)), {u"kept", u"c"}},
   };
   for (const Case& c : cases) {
     TempFolder files;
@@ -242,6 +263,78 @@ TEST_F(UserLexicon, OpenunicodeOfAMissingFileTakesThePathAsName) {
   EXPECT_EQ(list.openunicode(folder.File16("missing.dic").c_str(), nullptr), 0u);
   EXPECT_TRUE(list.wordSet.empty());
   EXPECT_EQ(Name(list), folder.File16("missing.dic"));
+}
+
+// A file known only in part is refused: the list is not loaded, and a later
+// write-back cannot cut the file down to the part that was read.
+TEST(UserLexiconFile, OpenunicodeRefusesAFileItCannotReadWholeAndLeavesIt) {
+  struct Case {
+    std::string what;
+    Bytes bytes;
+    std::optional<std::size_t> readsFailAfter;
+  };
+  std::vector<Case> cases;
+  for (const auto& file : testing_support::UnreadableEncodings()) cases.push_back({file.what, file.bytes, {}});
+  const Bytes large = WordFile(testing_support::NumberedWords(20000));
+  for (std::size_t bytes : {std::size_t{0}, std::size_t{2}, std::size_t{65536}})
+    cases.push_back({"reads fail after " + std::to_string(bytes) + " bytes", large, bytes});
+  for (const Case& c : cases) {
+    TempFolder files;
+    WriteBytes(files.File("user.dic"), c.bytes);
+    dicdictionary lexicon(TypeUserLexicon);
+    lexicon.wordSet.insert(u"kept");
+    {
+      std::optional<testing_support::ReadsFail> failing;
+      if (c.readsFailAfter) failing.emplace(files.File("user.dic"), *c.readsFailAfter);
+      EXPECT_EQ(lexicon.openunicode(files.File16("user.dic").c_str(), nullptr),
+                static_cast<std::uint32_t>(ErrorFileOpen))
+          << c.what;
+    }
+    EXPECT_EQ(lexicon.wordSet, Words{u"kept"}) << c.what;
+    EXPECT_EQ(Name(lexicon), u"") << c.what;
+    EXPECT_EQ(ReadBytes(files.File("user.dic")), c.bytes) << c.what;
+  }
+}
+
+// The same at the write-back: the file as it is then cannot be read whole.
+TEST(UserLexiconFile, CloseFailsAndLeavesAFileItCannotReadWholeThen) {
+  const Bytes large = WordFile(testing_support::NumberedWords(20000));
+  for (const auto& file : testing_support::UnreadableEncodings()) {
+    TempFolder files;
+    WriteBytes(files.File("user.dic"), WordFile({u"vetus"}));
+    dicdictionary lexicon(TypeUserLexicon);
+    ASSERT_EQ(lexicon.openunicode(files.File16("user.dic").c_str(), nullptr), 0u);
+    lexicon.add(u"nouum");
+    WriteBytes(files.File("user.dic"), file.bytes);
+    EXPECT_EQ(lexicon.close(0), static_cast<std::uint32_t>(ErrorFileSave)) << file.what;
+    EXPECT_EQ(lexicon.typeWord, TypeUserLexicon) << file.what;
+    EXPECT_EQ(ReadBytes(files.File("user.dic")), file.bytes) << file.what;
+  }
+
+  TempFolder files;
+  WriteBytes(files.File("user.dic"), large);
+  dicdictionary lexicon(TypeUserLexicon);
+  ASSERT_EQ(lexicon.openunicode(files.File16("user.dic").c_str(), nullptr), 0u);
+  lexicon.add(u"nouum");
+  {
+    const testing_support::ReadsFail failing(files.File("user.dic"), 65536);
+    EXPECT_EQ(lexicon.close(0), static_cast<std::uint32_t>(ErrorFileSave));
+  }
+  EXPECT_EQ(ReadBytes(files.File("user.dic")), large);
+  EXPECT_EQ(lexicon.close(0), 0u);  // readable again: written with the word
+  std::vector<std::u16string> words = testing_support::NumberedWords(20000);
+  words.push_back(u"nouum");
+  std::sort(words.begin(), words.end());
+  EXPECT_EQ(ReadBytes(files.File("user.dic")), WordFile(words));
+}
+
+TEST_F(UserLexicon, AnEmptyFileOpensAsAnEmptyList) {
+  Open(Bytes{});
+  EXPECT_TRUE(list.wordSet.empty());
+  EXPECT_EQ(Name(list), folder.File16("user.dic"));
+  list.add(u"verbum");
+  EXPECT_EQ(list.close(0), 0u);
+  EXPECT_EQ(FileContent(), WordFile({u"verbum"}));
 }
 
 TEST_F(UserLexicon, OpenunicodePrefersTheAlternativePath) {

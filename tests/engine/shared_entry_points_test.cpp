@@ -221,9 +221,10 @@ TEST_F(WriteBack, VanishedUserLexiconFailsTerminateUntilItIsBack) {
   EXPECT_FALSE(std::filesystem::exists(folder_.File("first.dic")));
   EXPECT_EQ(ReadBytes(folder_.File("second.dic")), WordFile({u"delta"}));  // the later list waits its turn
 
+  // The file as it is back (empty) gets the session's own addition.
   WriteBytes(folder_.File("first.dic"), {});
   EXPECT_EQ(host_.Terminate(0), static_cast<std::uint32_t>(ErrorNone));
-  EXPECT_EQ(ReadBytes(folder_.File("first.dic")), WordFile({u"alpha", u"beta"}));
+  EXPECT_EQ(ReadBytes(folder_.File("first.dic")), WordFile({u"alpha"}));
   EXPECT_EQ(ReadBytes(folder_.File("second.dic")), WordFile({u"delta", u"gamma"}));
 }
 

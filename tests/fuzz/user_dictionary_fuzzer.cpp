@@ -1,34 +1,42 @@
 // Arbitrary bytes as a user dictionary file. The reader hands on exactly the
 // lines a plain split of the bytes in memory finds; both loaders hold what
 // those lines make; getlist fills no more than the host's buffer, which is
-// allocated at exactly its capacity; close writes the words so that the file
-// splits back into them in set order, and a second load holds each of them
-// normalised once more. (The normaliser is not idempotent: a psili that ended
-// a line only because a soft hyphen or a zero unit followed it is dropped by
-// the second pass.)
+// allocated at exactly its capacity. A file that cannot be read whole (no
+// mark, or reads failing) is refused and stays byte for byte as it was;
+// otherwise the session removes one word and adds one, and close writes the
+// file's words with those edits in set order, then every line that holds no
+// word as it stood: no line of the file is lost but the removed word's. A
+// second load holds each written word normalised once more. (The normaliser
+// is not idempotent: a psili that ended a line only because a soft hyphen
+// followed it is dropped by the second pass.)
 //
 // The first three bytes steer the run, the rest is the file:
 //   0: bit 0 passes the path as the alternative path; bits 1 and 2 both set
 //      move the file's content to straddle the reader's 16 KiB chunk boundary,
-//      bits 3-7 by how many bytes.
+//      bits 3-7 by how many bytes; bit 1 alone makes reads of the file fail
+//      after 97 times byte 2 bytes.
 //   1: getlist's bufferCapacity (from 0xF0 on, capacities near 65535).
-//   2: getlist's start.
+//   2: getlist's start, and the index of the word the session removes.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/dicdictionary.h"
 #include "engine/user_dictionary_file.h"
 #include "engine/word_forms.h"
+#include "platform/native/read_faults.h"
 
 namespace {
 
@@ -76,23 +84,28 @@ Bytes ReadFile(const std::u16string& path) {
   return bytes;
 }
 
-// The file format's rules applied to the whole content at once.
+// The file format's rules applied to the whole content at once: each line as
+// it stands, its LF included.
 std::vector<std::u16string> SplitLines(const Bytes& bytes) {
   std::vector<std::u16string> lines;
   if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) return lines;
   std::u16string line;
-  auto endLine = [&] {
-    if (!line.empty() && line.back() == u'\r') line.pop_back();
-    if (line.size() <= kMaxUserFileLine) lines.push_back(line);
-    line.clear();
-  };
   for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
     const auto unit = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-    if (unit == u'\n') endLine();
-    else line.push_back(unit);
+    line.push_back(unit);
+    if (unit == u'\n') lines.push_back(std::exchange(line, {}));
   }
-  if (!line.empty()) endLine();
+  if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+// The line's word by the format's rules: without its LF and one CR, at most
+// 511 units and no zero unit.
+std::optional<std::u16string> WordOf(std::u16string line) {
+  if (!line.empty() && line.back() == u'\n') line.pop_back();
+  if (!line.empty() && line.back() == u'\r') line.pop_back();
+  if (line.size() > kMaxUserFileLine || line.find(u'\0') != std::u16string::npos) return std::nullopt;
+  return line;
 }
 
 // One overlong line (skipped whole) ahead of the fuzzed content, so that the
@@ -117,9 +130,11 @@ Bytes StraddleChunkBoundary(const std::uint8_t* content, std::size_t size, std::
 Words Normalised(const std::vector<std::u16string>& lines) {
   Words words;
   for (const std::u16string& line : lines) {
-    const auto word = WideForm(std::u16string_view(line));
-    Require(word.has_value(), "a line of at most 511 units has no wide form");
-    words.insert(*word);
+    const auto word = WordOf(line);
+    if (!word) continue;
+    const auto stored = WideForm(std::u16string_view(*word));
+    Require(stored.has_value(), "a line of at most 511 units has no wide form");
+    words.insert(*stored);
   }
   return words;
 }
@@ -127,8 +142,15 @@ Words Normalised(const std::vector<std::u16string>& lines) {
 Words NonEmpty(const std::vector<std::u16string>& lines) {
   Words words;
   for (const std::u16string& line : lines)
-    if (!line.empty()) words.insert(line);
+    if (const auto word = WordOf(line); word && !word->empty()) words.insert(*word);
   return words;
+}
+
+std::vector<std::u16string> KeptLines(const std::vector<std::u16string>& lines) {
+  std::vector<std::u16string> kept;
+  for (const std::u16string& line : lines)
+    if (!WordOf(line)) kept.push_back(line);
+  return kept;
 }
 
 void CheckLookups(dicdictionary& list) {
@@ -171,19 +193,39 @@ void CheckListing(dicdictionary& list, std::uint32_t capacity, std::uint32_t sta
   Require(std::u16string_view(buffer.get(), result.charsUsed) == expected, "getlist lists other words");
 }
 
-void CheckWriteBack(dicdictionary& list, const std::u16string& path) {
-  const Words words = list.wordSet;
+// The session's edits: the start-th word removed (when there is one), and a
+// word of its own added. With no other session on the file, the write-back
+// must hold exactly the list's words then.
+Words Edit(dicdictionary& list, std::uint32_t start) {
+  if (start < list.wordSet.size()) {
+    const std::u16string removed = *std::next(list.wordSet.begin(), start);
+    list.remove(removed.c_str());
+  }
+  list.addw(u"sessionword");
+  Require(list.wordSet.contains(u"sessionword"), "addw does not add the word");
+  return list.wordSet;
+}
+
+void CheckWriteBack(dicdictionary& list, const std::u16string& path, const Words& words,
+                    const std::vector<std::u16string>& kept) {
   Require(list.close(0) == 0, "close cannot write an existing file back");
   Require(list.typeWord == TypeClosed, "close leaves the list open");
 
   const Bytes bytes = ReadFile(path);
   Require(bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE, "the file close wrote has no mark");
   const std::vector<std::u16string> lines = SplitLines(bytes);
-  Require(std::equal(lines.begin(), lines.end(), words.begin(), words.end()),
-          "the file close wrote does not split into the words in set order");
+  Require(lines.size() == words.size() + kept.size(), "the file close wrote has other lines than words and kept lines");
+  auto line = lines.begin();
+  for (const std::u16string& word : words)
+    Require(*line++ == word + u"\r\n", "the file close wrote does not hold the words in set order");
+  for (const std::u16string& original : kept) {
+    const bool ended = original.ends_with(u'\n');
+    const std::u16string expected = ended ? original : original + (original.ends_with(u'\r') ? u"\n" : u"\r\n");
+    Require(*line++ == expected, "a line that holds no word is not kept as it stood");
+  }
 
   dicdictionary reread(TypeUserLexicon);
-  reread.openunicode(path.c_str(), nullptr);
+  Require(reread.openunicode(path.c_str(), nullptr) == 0, "the file close wrote is refused");
   Require(reread.wordSet == Normalised(lines), "the words close wrote read back as another set");
 }
 
@@ -208,22 +250,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read.emplace_back(line);
   });
   const bool marked = file.size() >= 2 && file[0] == 0xFF && file[1] == 0xFE;
-  Require(status == (marked ? UserFileRead::Read : UserFileRead::NoMark), "the status does not match the mark");
+  const UserFileRead expectedStatus =
+      file.empty() ? UserFileRead::Empty : marked ? UserFileRead::Read : UserFileRead::NoMark;
+  Require(status == expectedStatus, "the status does not match the mark");
   Require(read == lines, "the reader hands on other lines than the file holds");
 
   dicdictionary whole(TypeUserLexicon);
   Require(whole.open(path.c_str(), nullptr) == ErrorNone, "open cannot read the file");
-  Require(whole.wordSet == NonEmpty(lines), "open holds other words than the file's lines");
+  Require(whole.wordSet == (marked ? NonEmpty(lines) : Words{}), "open holds other words than the file's lines");
 
+  const bool readsFail = (flags & 6) == 2;
+  if (readsFail) platform::native_faults::FailReadsAfter(NativePath(path), std::size_t{97} * start);
   dicdictionary list(TypeUserLexicon);
   const bool alternative = flags & 1;
-  Require(list.openunicode(alternative ? u"unused" : path.c_str(), alternative ? path.c_str() : nullptr) == 0,
-          "openunicode does not return 0");
+  const std::uint32_t opened =
+      list.openunicode(alternative ? u"unused" : path.c_str(), alternative ? path.c_str() : nullptr);
+  platform::native_faults::ClearReadFaults();
+  if (opened != 0) {
+    Require(opened == ErrorFileOpen, "openunicode refuses with another result");
+    Require(readsFail || !(marked || file.empty()), "openunicode refuses a file it can read whole");
+    Require(list.wordSet.empty() && list.name[0] == 0, "a refused open changes the list");
+    Require(ReadFile(path) == file, "a refused file is changed");
+    return 0;
+  }
+  Require(marked || file.empty(), "openunicode takes a file without the mark");
   Require(list.name == path, "openunicode does not take the path as its name");
-  Require(list.wordSet == Normalised(lines), "openunicode holds other words than the file's lines");
+  const Words fileWords = Normalised(lines);
+  Require(list.wordSet == fileWords, "openunicode holds other words than the file's lines");
 
   CheckLookups(list);
   CheckListing(list, capacity, start);
-  CheckWriteBack(list, path);
+  const Words expected = Edit(list, start);
+  CheckWriteBack(list, path, expected, KeptLines(lines));
   return 0;
 }

@@ -1,11 +1,14 @@
 // SpellerOpenLex in the Latin library: the main lexicon chosen by the spelling
 // variant, user lexicons, reopening, and what the host is told.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../common/host_lex_open.h"
 #include "../common/temp_folder.h"
+#include "../common/unreadable_user_files.h"
+#include "../engine/user_file_bytes.h"
 #include "../common/user_data_folder.h"
 #include "latin/lexicon_variant.h"
 #include "latin_lex_fixture.h"
@@ -196,6 +199,33 @@ TEST_F(UserLexicon, PathBeyond511UnitsIsRefusedNotCut) {
   EXPECT_EQ(opened.result, ErrorUserLexicon);
   EXPECT_TRUE(Untouched(opened.output));
   EXPECT_EQ(session_->dictionaryCount, 3);
+}
+
+// A file known only in part is refused, so that the write-back at the end of
+// the session cannot cut it down; the file is left as it is.
+TEST_F(UserLexicon, FileItCannotReadWholeIsRefusedAndLeftAlone) {
+  struct Case {
+    std::string what;
+    std::vector<unsigned char> bytes;
+    bool readsFail;
+  };
+  std::vector<Case> cases;
+  for (const auto& file : testing_support::UnreadableEncodings()) cases.push_back({file.what, file.bytes, false});
+  const auto large = testing_support::WordFile(testing_support::NumberedWords(20000));
+  cases.push_back({"reads failing after 64 KiB", large, true});
+  for (const Case& c : cases) {
+    testing_support::WriteBytes(folder_.File("mine.dic"), c.bytes);
+    Opened opened{};
+    {
+      std::optional<testing_support::ReadsFail> failing;
+      if (c.readsFail) failing.emplace(folder_.File("mine.dic"), 65536);
+      opened = OpenLex(session_, folder_.File16("mine.dic"), LexTypeUser, LatinLanguageId);
+    }
+    EXPECT_EQ(opened.result, ErrorUserLexicon) << c.what;
+    EXPECT_TRUE(Untouched(opened.output)) << c.what;
+    EXPECT_EQ(session_->dictionaryCount, 3) << c.what;
+    EXPECT_EQ(testing_support::ReadBytes(folder_.File("mine.dic")), c.bytes) << c.what;
+  }
 }
 
 TEST_F(UserLexicon, FullTableRefusesAFurtherList) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "../common/temp_folder.h"
 
@@ -20,7 +24,48 @@ TEST(Files, ReplaceExistingFileWritesExactlyTheNewBytes) {
   EXPECT_EQ(platform::ReplaceExistingFile(folder.File16("list.dic").c_str(), shorter, 2),
             platform::ReplaceResult::Replaced);
   EXPECT_EQ(ReadBytes(folder.File("list.dic")), (std::vector<unsigned char>{9, 9}));
-  EXPECT_FALSE(std::filesystem::exists(folder.File("list.dic.tavelquin-new")));
+  // Nothing is left beside it.
+  const std::filesystem::directory_iterator files(folder.path());
+  EXPECT_EQ(std::distance(files, std::filesystem::directory_iterator()), 1);
+}
+
+// A reader's handle (opened without delete sharing under Windows) holds up
+// the move over the file only until the reader closes it.
+TEST(Files, ReplaceExistingFileWaitsForAReaderToCloseTheFile) {
+  TempFolder folder;
+  WriteBytes(folder.File("list.dic"), {1, 2, 3});
+  std::FILE* reader = platform::OpenFile(folder.File16("list.dic").c_str(), "rb");
+  ASSERT_NE(reader, nullptr);
+  std::thread closer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::fclose(reader);
+  });
+  const unsigned char bytes[] = {4};
+  EXPECT_EQ(platform::ReplaceExistingFile(folder.File16("list.dic").c_str(), bytes, 1),
+            platform::ReplaceResult::Replaced);
+  closer.join();
+  EXPECT_EQ(ReadBytes(folder.File("list.dic")), (std::vector<unsigned char>{4}));
+}
+
+TEST(Files, WriterLockIsHeldByOneWriterAtATimeAndGoesWithItsHolder) {
+  TempFolder folder;
+  WriteBytes(folder.File("list.dic"), {1});
+  const std::u16string path = folder.File16("list.dic");
+  auto first = std::make_unique<platform::WriterLock>(path.c_str());
+  ASSERT_TRUE(first->Held());
+  EXPECT_TRUE(std::filesystem::exists(folder.File("list.dic.lock")));
+  std::atomic<bool> released{false};
+  std::thread second([&] {
+    const platform::WriterLock lock(path.c_str());
+    EXPECT_TRUE(lock.Held());
+    EXPECT_TRUE(released.load()) << "two writers held the lock at once";
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  released = true;
+  first.reset();
+  second.join();
+  EXPECT_FALSE(std::filesystem::exists(folder.File("list.dic.lock")));
+  EXPECT_EQ(ReadBytes(folder.File("list.dic")), (std::vector<unsigned char>{1}));
 }
 
 TEST(Files, ReplaceExistingFileDoesNotCreateAMissingFile) {

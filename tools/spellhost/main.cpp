@@ -14,6 +14,7 @@
 #include "hyphenator_library.h"
 #include "session_steps.h"
 #include "speller_library.h"
+#include "user_rounds.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void PrintUsage() {
   std::fwprintf(stderr,
                 L"usage: spellhost SPELLER.DLL [step...]\n"
                 L"       spellhost --hyphenate HYPHENATOR.DLL FILE\n"
-                L"               print the breaks of the Greek words of a UTF-8 text\n%ls",
-                kStepsUsage);
+                L"               print the breaks of the Greek words of a UTF-8 text\n%ls%ls",
+                kUserRoundsUsage, kStepsUsage);
 }
 
 int RunHyphenator(const wchar_t* libraryPath, const wchar_t* textPath) {
@@ -46,6 +47,20 @@ int RunHyphenator(const wchar_t* libraryPath, const wchar_t* textPath) {
   return ran && terminate == 0 ? ExitOk : ExitSessionFailed;
 }
 
+int RunUserRoundsCommand(wchar_t** argv) {
+  SpellerLibrary library;
+  std::string error;
+  if (!LoadSpellerLibrary(argv[2], library, error)) {
+    std::fprintf(stderr, "spellhost: %s\n", error.c_str());
+    return ExitNoLibrary;
+  }
+  UserRoundsRequest request{argv[3], argv[4], static_cast<unsigned>(std::wcstoul(argv[5], nullptr, 10)), argv[6],
+                            argv[7]};
+  const bool ran = RunUserRounds(library, request);
+  std::fflush(stdout);
+  return ran ? ExitOk : ExitSessionFailed;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -59,6 +74,13 @@ int wmain(int argc, wchar_t** argv) {
       return ExitUsage;
     }
     return RunHyphenator(argv[2], argv[3]);
+  }
+  if (std::wstring_view(argv[1]) == L"--user-rounds") {
+    if (argc != 8) {
+      PrintUsage();
+      return ExitUsage;
+    }
+    return RunUserRoundsCommand(argv);
   }
   const auto steps = ParseSteps(argc, argv, 2);
   if (!steps) {
