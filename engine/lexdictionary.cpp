@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/lex_archive.h"
+#include "engine/lex_entry_index.h"
 #include "engine/lex_line_index.h"
 #include "platform/movable_memory.h"
 #include "platform/utf16.h"
@@ -16,6 +17,9 @@ constexpr std::uint32_t kLexiconTag = 0xFFFF;
 // A cleared list keeps the size of a header line.
 constexpr std::size_t kClearedTextBytes = 11;
 constexpr std::uint32_t kLexiconFile = 0;
+// A smaller lexicon stays in the cache: its binary search is as quick as the
+// hash table and needs no memory of its own.
+constexpr std::size_t kSmallestIndexedLexicon = 4096;
 
 struct FreeBlock {
   void operator()(void* address) const { platform::FreeLockedBlock(address); }
@@ -73,10 +77,6 @@ bool LoadLexicon(const char16_t* path, LoadedLexicon& lexicon) {
   return true;
 }
 
-LineBytes LineFrom(const unsigned char* start, const unsigned char* textEnd) {
-  return LineBytes(start, static_cast<std::size_t>(textEnd - start));
-}
-
 }  // namespace
 
 lexdictionary::lexdictionary(std::uint16_t type) { typeWord = type; }
@@ -104,6 +104,7 @@ std::uint32_t lexdictionary::open(const char16_t* path, const char16_t* altPath)
   entryCount = static_cast<std::uint32_t>(lexicon.lineCount);
   wideLines_ = std::move(lexicon.wideLines);
   platform::CopyWhole(name, kWordCapacity, usedPath);
+  if (entryCount >= kSmallestIndexedLexicon) (void)entries_.Build(TextLines());  // else find searches the lines
   return ErrorNone;
 }
 
@@ -119,19 +120,8 @@ std::uint32_t lexdictionary::findw(const char16_t* word, std::uint32_t* out, std
 std::uint32_t lexdictionary::find(const unsigned char* word, std::uint32_t* out, std::uint16_t length) {
   *out = 0;
   if (entryCount == 0 || !lineIndex || textSize_ == 0) return 0;
-  const unsigned char* textEnd = textBlock + textSize_;
-  std::uint32_t low = 0;
-  std::uint32_t high = entryCount;
-  std::uint32_t mid = 0;
-  int order = 0;
-  do {
-    mid = low + (high - low) / 2;
-    order = ComparePrefix(word, LineFrom(lineIndex[mid], textEnd), length);
-    if (order < 0) high = mid;
-    if (order > 0) low = low == mid ? low + 1 : mid;
-  } while (order != 0 && low != high);
-  *out = mid;
-  return order == 0 ? 1 : 0;
+  if (entries_.IsBuilt() && IsIndexableWord(word, length)) return entries_.Contains(word, length) ? 1 : 0;
+  return SearchLineIndex(TextLines(), word, length, out) ? 1 : 0;
 }
 
 std::uint32_t lexdictionary::add(const char16_t*) { return 0; }
@@ -155,6 +145,7 @@ std::uint32_t lexdictionary::clear() {
   // start of the text, even should the index not shrink. find knows that line
   // only when it lies whole within the bytes kept; a cut line would match
   // words the lexicon does not hold.
+  entries_.Reset();
   textBlock = static_cast<unsigned char*>(text);
   textSize_ = firstLine <= kClearedTextBytes ? firstLine : 0;
   entryCount = 1;
@@ -168,7 +159,10 @@ std::uint32_t lexdictionary::tag() { return kLexiconTag; }
 
 std::uint32_t lexdictionary::getlist(std::uint32_t, CheckResult*) { return 0; }
 
+LexLines lexdictionary::TextLines() const { return {lineIndex, entryCount, textBlock + textSize_}; }
+
 void lexdictionary::ReleaseBlocks() {
+  entries_.Reset();
   platform::FreeLockedBlock(lineIndex);
   platform::FreeLockedBlock(textBlock);
   lineIndex = nullptr;

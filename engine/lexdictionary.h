@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/dictionary.h"
+#include "engine/lex_entry_index.h"
 #include "engine/wide_line_set.h"
 
 class lexdictionary : public dictionary {
@@ -18,7 +19,9 @@ class lexdictionary : public dictionary {
   std::uint32_t openunicode(const char16_t* path, const char16_t* altPath) override;
   // Exact whole-line lookup of the zero-terminated word among the decoded lines.
   std::uint32_t findw(const char16_t* word, std::uint32_t* out, std::uint16_t length) override;
-  // Binary search of the line index; never reads past the text.
+  // Whether an entry equals the word, found as the binary search of the line
+  // index finds it; never reads past the text. The out value is the last line
+  // the binary search compared, or 0 when the hash table answered.
   std::uint32_t find(const unsigned char* word, std::uint32_t* out, std::uint16_t length) override;
   std::uint32_t add(const char16_t* word) override;
   std::uint32_t addw(const char16_t* word) override;
@@ -34,6 +37,7 @@ class lexdictionary : public dictionary {
 
  private:
   void ReleaseBlocks();
+  LexLines TextLines() const;
 
   // Bytes of textBlock that find may read: the whole text (followed by a zero
   // byte) once loaded; after clear the first line, or 0 when it was cut.
@@ -41,4 +45,6 @@ class lexdictionary : public dictionary {
   // The lines decoded from UTF-8. The base's wordSet stays empty: this set is
   // never edited, so it is kept compact and sorted instead.
   WideLineSet wideLines_;
+  // The entries of a large lexicon, for find.
+  LexEntryIndex entries_;
 };

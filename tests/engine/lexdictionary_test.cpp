@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -74,6 +75,28 @@ TEST_F(MainLexicon, EmptyTextHasNoEntries) {
   EXPECT_EQ(Find(list, "a", &out), 0u);
   EXPECT_EQ(out, 0u);
   EXPECT_EQ(FindWide(list, u""), 0u);
+}
+
+TEST_F(MainLexicon, LargeLexiconFindsEveryEntryThroughItsHashTable) {
+  Open("large.lex");
+  ASSERT_EQ(list.entryCount, 5000u);
+  char word[16];
+  for (int i = 0; i < 5000; ++i) {
+    std::snprintf(word, sizeof word, "w%05d", i);
+    ASSERT_EQ(Find(list, word), 1u) << word;
+  }
+  for (const char* absent : {"w", "w0000", "w000000", "w05000", "x00000", "W00001", "w00001 note"}) {
+    EXPECT_EQ(Find(list, absent), 0u) << absent;
+  }
+  // The binary search takes a whole line before its CR for an entry.
+  EXPECT_EQ(Find(list, "w00000 note"), 1u);
+  EXPECT_EQ(Find(list, "w00010 note"), 1u);
+  EXPECT_EQ(FindWide(list, u"w00010 note"), 1u);
+  EXPECT_EQ(FindWide(list, u"w00010"), 0u);
+
+  ASSERT_EQ(list.clear(), 0u);
+  EXPECT_EQ(Find(list, "w00000"), 0u);  // the first line was cut to its 11 bytes
+  EXPECT_EQ(Find(list, "w00001"), 0u);
 }
 
 // ---- Texts that break the format load without reading past the text --------
