@@ -59,7 +59,11 @@ class RandomLexicon {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < count; ++i) {
       std::string line = Entry();
-      if (random_() % 5 == 0) line += " " + Entry() + (random_() % 2 ? " \xE6" : "");
+      if (random_() % 5 == 0) {
+        line += ' ';
+        line += Entry();
+        if (random_() % 2) line += " \xE6";
+      }
       lines.push_back(line);
       if (random_() % 9 == 0) lines.push_back(line);
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "lex_fixture.h"
@@ -97,6 +98,41 @@ TEST_F(MainLexicon, LargeLexiconFindsEveryEntryThroughItsHashTable) {
   ASSERT_EQ(list.clear(), 0u);
   EXPECT_EQ(Find(list, "w00000"), 0u);  // the first line was cut to its 11 bytes
   EXPECT_EQ(Find(list, "w00001"), 0u);
+}
+
+// The lines are decoded at the first findw, whichever thread makes it.
+TEST_F(MainLexicon, FindwFromSeveralThreadsAtOnceFindsEveryLine) {
+  Open("large.lex");
+  std::vector<std::u16string> lines;
+  char line[24];
+  for (int i = 0; i < 5000; i += 7) {
+    std::snprintf(line, sizeof line, "w%05d%s", i, i % 10 ? "" : " note");
+    lines.emplace_back(line, line + std::strlen(line));
+  }
+  std::vector<int> missed(4, 0);
+  std::vector<std::thread> threads;
+  for (int& count : missed) {
+    threads.emplace_back([this, &lines, &count] {
+      std::uint32_t out = 0;
+      for (const std::u16string& word : lines) {
+        if (list.findw(word.c_str(), &out, static_cast<std::uint16_t>(word.size())) != 1) ++count;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(missed, std::vector<int>(4, 0));
+}
+
+TEST_F(MainLexicon, CloseBeforeAnyFindwStillLeavesEveryLineForIt) {
+  Open("large.lex");
+  ASSERT_EQ(list.close(0), 0u);
+  EXPECT_EQ(list.textBlock, nullptr);
+  EXPECT_EQ(FindWide(list, u"w04999"), 1u);
+  EXPECT_EQ(FindWide(list, u"w00010 note"), 1u);
+  EXPECT_EQ(Find(list, "w04999"), 0u);
+  Open("three-copy.lex");  // a new open forgets the old lines
+  EXPECT_EQ(FindWide(list, u"w04999"), 0u);
+  EXPECT_EQ(FindWide(list, u"ab"), 1u);
 }
 
 // ---- Texts that break the format load without reading past the text --------
