@@ -144,6 +144,18 @@ bool LexEntryIndex::Contains(const unsigned char* word, std::uint16_t length) co
   }
 }
 
+void LexEntryIndex::PrefetchSlot(const unsigned char* word, std::uint16_t length) const {
+  __builtin_prefetch(&slots_[Position(HashBytes(word, length))]);
+}
+
+void LexEntryIndex::PrefetchEntry(const unsigned char* word, std::uint16_t length) const {
+  const std::uint64_t hash = HashBytes(word, length);
+  const std::uint32_t slot = slots_[Position(hash)];
+  if (slot != 0 && (slot & tagMask_) == (static_cast<std::uint32_t>(hash) & tagMask_)) {
+    __builtin_prefetch(text_ + ((slot >> tagBits_) - 1));
+  }
+}
+
 // A third of the slots stay empty, which keeps the runs of linear probing short.
 bool LexEntryIndex::Allocate(std::uint32_t entries) {
   const unsigned offsetBits = static_cast<unsigned>(std::bit_width(textSize_));

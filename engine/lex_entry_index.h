@@ -46,6 +46,13 @@ class LexEntryIndex {
 
   std::size_t HeldBytes() const { return capacity_ * sizeof(std::uint32_t); }
 
+  // Hints for a lookup of the word soon to come, so that the memory waits of
+  // several lookups overlap: the first fetches the slot where its probe
+  // starts, the second (once that slot has come) the entry the slot names.
+  // Only for a built index and an indexable word; neither changes anything.
+  void PrefetchSlot(const unsigned char* word, std::uint16_t length) const;
+  void PrefetchEntry(const unsigned char* word, std::uint16_t length) const;
+
  private:
   struct FreeSlots {
     void operator()(std::uint32_t* slots) const;

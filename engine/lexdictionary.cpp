@@ -136,6 +136,12 @@ std::uint32_t lexdictionary::find(const unsigned char* word, std::uint32_t* out,
   return SearchLineIndex(TextLines(), word, length, out) ? 1 : 0;
 }
 
+void lexdictionary::HintFind(const unsigned char* word, std::uint16_t length, FindHint hint) const {
+  if (!entries_.IsBuilt() || !IsIndexableWord(word, length)) return;
+  if (hint == FindHint::TableSlot) entries_.PrefetchSlot(word, length);
+  else entries_.PrefetchEntry(word, length);
+}
+
 std::uint32_t lexdictionary::add(const char16_t*) { return 0; }
 
 std::uint32_t lexdictionary::addw(const char16_t*) { return 0; }

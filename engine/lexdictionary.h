@@ -25,6 +25,11 @@ class lexdictionary : public dictionary {
   // index finds it; never reads past the text. The out value is the last line
   // the binary search compared, or 0 when the hash table answered.
   std::uint32_t find(const unsigned char* word, std::uint32_t* out, std::uint16_t length) override;
+  // Tells the list that find will soon be asked for the word, so that a
+  // caller with several words can overlap their memory waits: first each
+  // word's table slot, then each word's entry. Changes nothing.
+  enum class FindHint { TableSlot, Entry };
+  void HintFind(const unsigned char* word, std::uint16_t length, FindHint hint) const;
   std::uint32_t add(const char16_t* word) override;
   std::uint32_t addw(const char16_t* word) override;
   std::uint32_t remove(const char16_t* word) override;

@@ -100,6 +100,28 @@ TEST_F(MainLexicon, LargeLexiconFindsEveryEntryThroughItsHashTable) {
   EXPECT_EQ(Find(list, "w00001"), 0u);
 }
 
+// A hint only fetches memory: whatever the list's state, find answers as before.
+TEST_F(MainLexicon, FindHintsChangeNoAnswer) {
+  const auto hintBoth = [this](const char* word) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(word);
+    const auto length = static_cast<std::uint16_t>(std::strlen(word));
+    list.HintFind(bytes, length, lexdictionary::FindHint::TableSlot);
+    list.HintFind(bytes, length, lexdictionary::FindHint::Entry);
+  };
+  hintBoth("w00001");  // not opened yet
+  for (const char* fixture : {"three-copy.lex", "large.lex"}) {
+    Open(fixture);
+    for (const char* word : {"w00001", "w04999", "ab", "zz", "a b", ""}) hintBoth(word);
+    EXPECT_EQ(Find(list, "w04999"), std::string(fixture) == "large.lex" ? 1u : 0u);
+    EXPECT_EQ(Find(list, "ab"), std::string(fixture) == "large.lex" ? 0u : 1u);
+  }
+  ASSERT_EQ(list.clear(), 0u);
+  hintBoth("w00001");
+  EXPECT_EQ(Find(list, "w00001"), 0u);
+  list.close(0);
+  hintBoth("w00001");
+}
+
 // The lines are decoded at the first findw, whichever thread makes it.
 TEST_F(MainLexicon, FindwFromSeveralThreadsAtOnceFindsEveryLine) {
   Open("large.lex");
