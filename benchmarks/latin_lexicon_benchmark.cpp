@@ -3,8 +3,9 @@
 // TAVELQUIN_LATIN_LEXICONS names), at 100k, 1M and 5M random forms and the
 // whole list, side by side in one run with Hunspell given the same forms with
 // no affixes. Prints one table: verification of a clean text against
-// Hunspell's spell() of the same words, open against the decoder's bare
-// unpacking of the same archive, and peak memory against the unpacked text.
+// Hunspell's spell() of the same words (in turn, pass by pass), open against
+// the decoder's bare unpacking of the same archive (in turn, each in a child
+// process), and the open's peak memory against the unpacked text.
 #include <benchmark/benchmark.h>
 #include <hunspell/hunspell.hxx>
 #include <sys/wait.h>
@@ -33,8 +34,8 @@ namespace {
 
 const char* const kSizes[] = {"100k", "1M", "5M", "full"};
 constexpr std::size_t kTextWords = 200'000;
-constexpr int kVerifyPasses = 5;
-constexpr int kOpenRuns = 3;
+constexpr int kVerifyPasses = 10;
+constexpr int kOpenRuns = 3;  // the least time of these counts
 
 std::filesystem::path Lexicons() {
   const char* folder = std::getenv("TAVELQUIN_LATIN_LEXICONS");
@@ -121,18 +122,12 @@ double CpuSeconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Runs the work once an iteration; returns words per CPU second.
+// CPU seconds of one run of the work.
 template <typename Work>
-double WordsPerSecond(benchmark::State& state, Work work) {
-  double seconds = 0;
-  for (auto _ : state) {
-    const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    work();
-    seconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
-  }
-  const double rate = static_cast<double>(kTextWords * state.iterations()) / seconds;
-  state.counters["words_per_cpu_s"] = rate;
-  return rate;
+double CpuSecondsOf(Work work) {
+  const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  work();
+  return CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
 }
 
 // A field of /proc/self/status in bytes.
@@ -178,59 +173,57 @@ Measured InChild(Work work) {
 
 std::u16string LexPath(const std::string& size) { return FileOf(size, ".LEX").u16string(); }
 
-void BM_BareDecode(benchmark::State& state, const std::string& size) {
+// The decoder's bare unpacking of the archive and the lexicon's open, in
+// turn in each iteration; each in a child process of its own.
+void BM_Open(benchmark::State& state, const std::string& size) {
   const std::u16string path = LexPath(size);
+  Figures& f = figures[size];
   for (auto _ : state) {
-    const Measured measured = InChild([&] {
+    const Measured decode = InChild([&] {
       unsigned char* text = nullptr;
       std::size_t bytes = 0;
       if (LoadLexArchive(path.c_str(), "rb", 0, &text, &bytes) != LexLoaded) _exit(2);
     });
-    figures[size].decodeSeconds = std::min(figures[size].decodeSeconds, measured.seconds);
-    state.SetIterationTime(measured.seconds);
-  }
-}
-
-void BM_Open(benchmark::State& state, const std::string& size) {
-  const std::u16string path = LexPath(size);
-  for (auto _ : state) {
-    const Measured measured = InChild([&] {
+    const Measured open = InChild([&] {
       auto* list = new lexdictionary(TypeMainLexicon);
       if (list->open(nullptr, path.c_str()) != ErrorNone) _exit(2);
     });
-    Figures& f = figures[size];
-    f.openSeconds = std::min(f.openSeconds, measured.seconds);
-    f.openPeakBytes = std::max(f.openPeakBytes, measured.peakBytes);
-    state.SetIterationTime(measured.seconds);
+    f.decodeSeconds = std::min(f.decodeSeconds, decode.seconds);
+    f.openSeconds = std::min(f.openSeconds, open.seconds);
+    f.openPeakBytes = std::max(f.openPeakBytes, open.peakBytes);
+    state.SetIterationTime(open.seconds);
   }
-  state.counters["peak_MB"] = figures[size].openPeakBytes / 1e6;
+  state.counters["open_vs_decode"] = f.openSeconds / f.decodeSeconds;
+  state.counters["peak_MB"] = f.openPeakBytes / 1e6;
 }
 
-void BM_OursVerify(benchmark::State& state, const std::string& size) {
+// Both checkers verify the same words in turn, each iteration one pass of
+// each, so that a load that comes and goes on the machine weighs on both.
+void BM_Verify(benchmark::State& state, const std::string& size) {
   const Text& text = TextFor(size);
-  spellsession* session = bench::OpenSessionWithMainLexicon(FileOf(size, ".LEX"), LatinLanguageId);
-  std::size_t unknown = 0;
-  figures[size].oursWordsPerSecond =
-      WordsPerSecond(state, [&] { unknown = bench::VerifyAsTheHost(session, text.text); });
-  figures[size].oursUnknown = unknown;
-  SpellerTerminate(session, 0);
-}
-
-void BM_HunspellVerify(benchmark::State& state, const std::string& size) {
-  const Text& text = TextFor(size);
+  Figures& f = figures[size];
   const std::string aff = FileOf(size, ".aff").string();
   const std::string dic = FileOf(size, ".dic").string();
   const Measured load = InChild([&] { new Hunspell(aff.c_str(), dic.c_str()); });
-  Hunspell hunspell(aff.c_str(), dic.c_str());
-  std::size_t unknown = 0;
-  Figures& f = figures[size];
-  f.hunspellWordsPerSecond = WordsPerSecond(state, [&] {
-    unknown = 0;
-    for (const std::string& word : text.narrow) unknown += hunspell.spell(word) ? 0 : 1;
-  });
-  f.hunspellUnknown = unknown;
   f.hunspellLoadSeconds = load.seconds;
   f.hunspellPeakBytes = load.peakBytes;
+  Hunspell hunspell(aff.c_str(), dic.c_str());
+  spellsession* session = bench::OpenSessionWithMainLexicon(FileOf(size, ".LEX"), LatinLanguageId);
+  double ours = 0;
+  double theirs = 0;
+  for (auto _ : state) {
+    ours += CpuSecondsOf([&] { f.oursUnknown = bench::VerifyAsTheHost(session, text.text); });
+    theirs += CpuSecondsOf([&] {
+      f.hunspellUnknown = 0;
+      for (const std::string& word : text.narrow) f.hunspellUnknown += hunspell.spell(word) ? 0 : 1;
+    });
+  }
+  SpellerTerminate(session, 0);
+  const auto words = static_cast<double>(kTextWords * state.iterations());
+  f.oursWordsPerSecond = words / ours;
+  f.hunspellWordsPerSecond = words / theirs;
+  state.counters["ours_words_per_cpu_s"] = f.oursWordsPerSecond;
+  state.counters["hunspell_words_per_cpu_s"] = f.hunspellWordsPerSecond;
 }
 
 void PrintTable() {
@@ -260,13 +253,9 @@ int main(int argc, char** argv) {
     const std::string name = size;
     if (Lexicons().empty() || !std::filesystem::exists(FileOf(name, ".LEX"))) continue;
     ++sizes;
-    benchmark::RegisterBenchmark(("BM_BareDecode/" + name).c_str(), BM_BareDecode, name)
-        ->UseManualTime()->Iterations(kOpenRuns)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_Open/" + name).c_str(), BM_Open, name)
         ->UseManualTime()->Iterations(kOpenRuns)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_OursVerify/" + name).c_str(), BM_OursVerify, name)
-        ->Iterations(kVerifyPasses)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_HunspellVerify/" + name).c_str(), BM_HunspellVerify, name)
+    benchmark::RegisterBenchmark(("BM_Verify/" + name).c_str(), BM_Verify, name)
         ->Iterations(kVerifyPasses)->Unit(benchmark::kMillisecond);
   }
   if (sizes == 0) {
