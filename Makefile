@@ -27,7 +27,9 @@ test: deps
 run: deps
 	@bash scripts/run.sh
 
-bench: deps build/native-release/build.ninja
+bench: deps
+	@bash scripts/bench-deps.sh
+	cmake --preset native-release >/dev/null
 	cmake --build build/native-release -j $(JOBS)
 	@bash scripts/bench.sh
 

@@ -117,8 +117,11 @@ LexAllocator MakeLexAllocator(size_t largestBlock, LexBlockList* blocks) {
 void* LexAlloc(ISzAllocPtr allocator, size_t size) {
   const LexAllocator* self = AllocatorOf(allocator);
   if (size == 0 || size > self->largestBlock) return nullptr;
-  void* block = platform::AllocLockedBlock(size + 1);
-  if (block && self->blocks && !self->blocks->Remember(block)) {
+  // The decoder writes every byte it asks for; only the spare one is set here.
+  auto* block = static_cast<unsigned char*>(platform::AllocUnclearedLockedBlock(size + 1));
+  if (!block) return nullptr;
+  block[size] = 0;
+  if (self->blocks && !self->blocks->Remember(block)) {
     platform::FreeLockedBlock(block);
     return nullptr;
   }

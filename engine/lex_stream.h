@@ -59,9 +59,9 @@ struct LexAllocator {
 // justify.
 LexAllocator MakeLexAllocator(size_t largestBlock, LexBlockList* blocks = nullptr);
 
-// Null for size 0 or beyond the limit; else a zeroed movable block, locked,
-// with one spare zero byte after the size asked for, so the lexicon text block
-// always ends in a zero.
+// Null for size 0 or beyond the limit; else a movable block, locked, left
+// uncleared (the decoder fills what it asks for), with one spare zero byte
+// after the size asked for, so the lexicon text block always ends in a zero.
 void* LexAlloc(ISzAllocPtr allocator, size_t size);
 
 // Unlocks and frees the block the address belongs to; null is ignored.

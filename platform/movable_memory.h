@@ -10,6 +10,10 @@ namespace platform {
 // or null.
 void* AllocLockedBlock(std::size_t bytes);
 
+// The same block with its bytes left as they come, for a caller that writes
+// every byte at once.
+void* AllocUnclearedLockedBlock(std::size_t bytes);
+
 // Unlocks the block, resizes it (it may move) and locks it again. Returns the
 // new locked address, or null when the block cannot be resized, in which case
 // the block stays as it was and still locked at `address`.

@@ -3,6 +3,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${TAVELQUIN_BENCH_BUILD:-build/native-release}
+export TAVELQUIN_LATIN_LEXICONS=${TAVELQUIN_LATIN_LEXICONS:-$PWD/build/latin-lexicons}
 failed=0
 found=0
 for program in "$build"/benchmarks/*; do

@@ -47,13 +47,15 @@ text long-line.txt "$(printf 'x%.0s' $(seq 600))\r\ny\r\n"
 text invalid-utf8.txt 'a\377b\r\nok\r\n\303\r\n\355\240\200\r\n'
 : > "$work/empty.txt"
 text zz-other.txt 'zz\r\n'
+# Enough lines for find's hash table: w00000 to w04999, every tenth with a note.
+awk 'BEGIN { for (i = 0; i < 5000; i++) printf "w%05d%s\r\n", i, i % 10 ? "" : " note" }' > "$work/large.txt"
 
 # Accepted: one Copy or LZMA coder per folder, plain or packed header database.
 pack three-copy.7z three.txt -- -m0=Copy -mhc=off
 pack three-lzma.7z three.txt -- -m0=LZMA -mhc=on
 lex three-copy.7z three-copy.lex
 lex three-lzma.7z three-lzma.lex
-for name in blank greek unsorted no-final-lf lf-only long-line invalid-utf8; do
+for name in blank greek unsorted no-final-lf lf-only long-line invalid-utf8 large; do
   pack "$name.7z" "$name.txt" -- -m0=LZMA -mhc=off
   lex "$name.7z" "$name.lex"
 done

@@ -10,6 +10,8 @@ void* AllocLockedBlock(std::size_t bytes) {
   return std::calloc(bytes == 0 ? 1 : bytes, 1);
 }
 
+void* AllocUnclearedLockedBlock(std::size_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
+
 void* ResizeLockedBlock(void* address, std::size_t bytes) {
   return std::realloc(address, bytes == 0 ? 1 : bytes);
 }

@@ -4,13 +4,21 @@
 
 namespace platform {
 
-void* AllocLockedBlock(std::size_t bytes) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+namespace {
+
+void* AllocAndLock(UINT flags, std::size_t bytes) {
+  HGLOBAL block = GlobalAlloc(flags, bytes);
   if (!block) return nullptr;
   void* address = GlobalLock(block);
   if (!address) GlobalFree(block);
   return address;
 }
+
+}  // namespace
+
+void* AllocLockedBlock(std::size_t bytes) { return AllocAndLock(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes); }
+
+void* AllocUnclearedLockedBlock(std::size_t bytes) { return AllocAndLock(GMEM_MOVEABLE, bytes); }
 
 void* ResizeLockedBlock(void* address, std::size_t bytes) {
   HGLOBAL block = GlobalHandle(address);

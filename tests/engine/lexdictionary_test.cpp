@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "lex_fixture.h"
@@ -74,6 +76,85 @@ TEST_F(MainLexicon, EmptyTextHasNoEntries) {
   EXPECT_EQ(Find(list, "a", &out), 0u);
   EXPECT_EQ(out, 0u);
   EXPECT_EQ(FindWide(list, u""), 0u);
+}
+
+TEST_F(MainLexicon, LargeLexiconFindsEveryEntryThroughItsHashTable) {
+  Open("large.lex");
+  ASSERT_EQ(list.entryCount, 5000u);
+  char word[16];
+  for (int i = 0; i < 5000; ++i) {
+    std::snprintf(word, sizeof word, "w%05d", i);
+    ASSERT_EQ(Find(list, word), 1u) << word;
+  }
+  for (const char* absent : {"w", "w0000", "w000000", "w05000", "x00000", "W00001", "w00001 note"}) {
+    EXPECT_EQ(Find(list, absent), 0u) << absent;
+  }
+  // The binary search takes a whole line before its CR for an entry.
+  EXPECT_EQ(Find(list, "w00000 note"), 1u);
+  EXPECT_EQ(Find(list, "w00010 note"), 1u);
+  EXPECT_EQ(FindWide(list, u"w00010 note"), 1u);
+  EXPECT_EQ(FindWide(list, u"w00010"), 0u);
+
+  ASSERT_EQ(list.clear(), 0u);
+  EXPECT_EQ(Find(list, "w00000"), 0u);  // the first line was cut to its 11 bytes
+  EXPECT_EQ(Find(list, "w00001"), 0u);
+}
+
+// A hint only fetches memory: whatever the list's state, find answers as before.
+TEST_F(MainLexicon, FindHintsChangeNoAnswer) {
+  const auto hintBoth = [this](const char* word) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(word);
+    const auto length = static_cast<std::uint16_t>(std::strlen(word));
+    list.HintFind(bytes, length, lexdictionary::FindHint::TableSlot);
+    list.HintFind(bytes, length, lexdictionary::FindHint::Entry);
+  };
+  hintBoth("w00001");  // not opened yet
+  for (const char* fixture : {"three-copy.lex", "large.lex"}) {
+    Open(fixture);
+    for (const char* word : {"w00001", "w04999", "ab", "zz", "a b", ""}) hintBoth(word);
+    EXPECT_EQ(Find(list, "w04999"), std::string(fixture) == "large.lex" ? 1u : 0u);
+    EXPECT_EQ(Find(list, "ab"), std::string(fixture) == "large.lex" ? 0u : 1u);
+  }
+  ASSERT_EQ(list.clear(), 0u);
+  hintBoth("w00001");
+  EXPECT_EQ(Find(list, "w00001"), 0u);
+  list.close(0);
+  hintBoth("w00001");
+}
+
+// The lines are decoded at the first findw, whichever thread makes it.
+TEST_F(MainLexicon, FindwFromSeveralThreadsAtOnceFindsEveryLine) {
+  Open("large.lex");
+  std::vector<std::u16string> lines;
+  char line[24];
+  for (int i = 0; i < 5000; i += 7) {
+    std::snprintf(line, sizeof line, "w%05d%s", i, i % 10 ? "" : " note");
+    lines.emplace_back(line, line + std::strlen(line));
+  }
+  std::vector<int> missed(4, 0);
+  std::vector<std::thread> threads;
+  for (int& count : missed) {
+    threads.emplace_back([this, &lines, &count] {
+      std::uint32_t out = 0;
+      for (const std::u16string& word : lines) {
+        if (list.findw(word.c_str(), &out, static_cast<std::uint16_t>(word.size())) != 1) ++count;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(missed, std::vector<int>(4, 0));
+}
+
+TEST_F(MainLexicon, CloseBeforeAnyFindwStillLeavesEveryLineForIt) {
+  Open("large.lex");
+  ASSERT_EQ(list.close(0), 0u);
+  EXPECT_EQ(list.textBlock, nullptr);
+  EXPECT_EQ(FindWide(list, u"w04999"), 1u);
+  EXPECT_EQ(FindWide(list, u"w00010 note"), 1u);
+  EXPECT_EQ(Find(list, "w04999"), 0u);
+  Open("three-copy.lex");  // a new open forgets the old lines
+  EXPECT_EQ(FindWide(list, u"w04999"), 0u);
+  EXPECT_EQ(FindWide(list, u"ab"), 1u);
 }
 
 // ---- Texts that break the format load without reading past the text --------
