@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace setup;
+
 struct Case {
   const char* name;
   std::u16string_view cmd;

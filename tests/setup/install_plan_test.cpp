@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace setup;
+
 constexpr std::u16string_view kSystem = u"C:\\windows\\system32";
 
 struct PlanCase {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace setup;
+
 struct Case {
   const char* name;
   std::u16string_view text;
