@@ -1,5 +1,7 @@
 #include "setup/hand_over.h"
 
+namespace setup {
+
 bool IsHandOverValue(std::u16string_view cmd) {
   return cmd.find(u".exe") != std::u16string_view::npos || cmd.find(u".EXE") != std::u16string_view::npos;
 }
@@ -14,3 +16,5 @@ std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd) {
 std::u16string QuotedProgramCommand(std::u16string_view programPath) {
   return u"\"" + std::u16string(programPath) + u"\"";
 }
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace setup {
+
 // A value holding ".exe" or ".EXE" is a hand-over: whether it runs or not,
 // setup writes "-" afterwards so that it is never taken up twice.
 bool IsHandOverValue(std::u16string_view cmd);
@@ -18,3 +20,5 @@ std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd);
 
 // The command line that starts the program with no arguments.
 std::u16string QuotedProgramCommand(std::u16string_view programPath);
+
+}  // namespace setup

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+namespace setup {
+
 InstallPlan PlanInstall(std::u16string_view selectedVersion, std::u16string_view extensionX64,
                         std::u16string_view systemFolder) {
   InstallPlan plan;
@@ -41,3 +43,5 @@ int TopLevelInstallExitCode(std::u16string_view recordedResult) {
   if (IsInstallSuccess(code)) return 0;
   return static_cast<int>(code);
 }
+
+}  // namespace setup

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace setup {
+
 struct InstallPlan {
   std::u16string folder;       // "x64" or "x86", relative to the current directory
   std::u16string packageName;  // file name inside that folder
@@ -27,3 +29,5 @@ bool IsInstallSuccess(std::uint32_t exitCode);
 // recorded: 0 for a success code, the failure code itself otherwise, and 1
 // when nothing (or no number) was recorded, since then nothing was installed.
 int TopLevelInstallExitCode(std::u16string_view recordedResult);
+
+}  // namespace setup

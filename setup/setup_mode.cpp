@@ -1,5 +1,7 @@
 #include "setup/setup_mode.h"
 
+namespace setup {
+
 SetupMode ChooseSetupMode(std::u16string_view commandLine, bool helperFoldersPresent) {
   const auto has = [commandLine](std::u16string_view word) {
     return commandLine.find(word) != std::u16string_view::npos;
@@ -10,3 +12,5 @@ SetupMode ChooseSetupMode(std::u16string_view commandLine, bool helperFoldersPre
   if (helperFoldersPresent && !has(u"/x86") && !has(u"/x64")) return SetupMode::TopLevel;
   return SetupMode::None;
 }
+
+}  // namespace setup

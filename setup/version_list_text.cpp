@@ -1,5 +1,7 @@
 #include "setup/version_list_text.h"
 
+namespace setup {
+
 namespace {
 
 // Length of the placeholder at `at` ("%s" 2, "%ls" 3), or 0.
@@ -34,3 +36,5 @@ std::u16string FillVersionListTemplate(std::u16string_view text, std::u16string_
   }
   return result;
 }
+
+}  // namespace setup
