@@ -14,7 +14,12 @@ std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd) {
 }
 
 std::u16string QuotedProgramCommand(std::u16string_view programPath) {
-  return u"\"" + std::u16string(programPath) + u"\"";
+  std::u16string command;
+  command.reserve(programPath.size() + 2);
+  command += u'"';
+  command += programPath;
+  command += u'"';
+  return command;
 }
 
 }  // namespace setup
