@@ -93,19 +93,16 @@ TEST(InstallMode, FailedPackageIsRecordedAndNotHandedOver) {
   EXPECT_EQ(HandOverCommand(), handOver.wstring());
 }
 
-TEST(InstallMode, MissingPackageIsRecordedAsFailed) {
-  PackageFolder package;
+TEST(InstallMode, PackageThatCannotStartIsRecordedAsFailed) {
+  PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
+  const std::filesystem::path handOver = AddHandOverProgram(package);
+  WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
-  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", nullptr);
+
   windriver::Program setup = StartInstallMode(package);
-  // The Windows Installer tells the user itself that the package is missing.
-  if (HWND box = windriver::WaitForWindow({L"", L"#32770", 0}, 60s)) windriver::Close(box);
-  const auto exitCode = setup.WaitForExit(kRunTimeout);
-  ASSERT_TRUE(exitCode);
-  EXPECT_NE(*exitCode, 0u);
-  const auto recorded = Success(L"InstallResult");
-  ASSERT_TRUE(recorded);
-  EXPECT_EQ(*recorded, std::to_wstring(*exitCode));
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1u);
+  EXPECT_EQ(Success(L"InstallResult"), L"1");
+  EXPECT_TRUE(RecordedStarts(handOver).empty());
 }
 
 // What the hand-over value makes setup start, and what it leaves behind.
