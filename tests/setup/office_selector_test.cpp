@@ -24,6 +24,14 @@ void AddRecorderPackages(const PackageFolder& package, std::initializer_list<con
   for (const wchar_t* stem : stems) package.Add(RecorderExe(), L"x64", std::wstring(stem) + L".exe");
 }
 
+// Office 2013 and 2016, both 64-bit, and setup started on them.
+windriver::Program StartWithTwoVersions(const PackageFolder& package) {
+  AddRecorderPackages(package, {L"Tq_2013_x64", L"Tq_2016_x64"});
+  AddOffice(15);
+  AddOffice(16);
+  return package.StartSetup();
+}
+
 struct Radio {
   std::wstring text;
   bool enabled;
@@ -48,10 +56,7 @@ void ExpectSetupTexts(HWND chooser) {
 
 TEST(OfficeSelector, TwoVersionsFirstSelectedAndNextInstallsIt) {
   PackageFolder package(ExePackages());
-  AddRecorderPackages(package, {L"Tq_2013_x64", L"Tq_2016_x64"});
-  AddOffice(15);
-  AddOffice(16);
-  windriver::Program setup = package.StartSetup();
+  windriver::Program setup = StartWithTwoVersions(package);
   HWND chooser = WaitForChooser(setup.id());
   ASSERT_NE(chooser, nullptr);
   ExpectSetupTexts(chooser);
@@ -108,9 +113,7 @@ TEST_P(OfficeSelectorTexts, ShowsTheSetupIniTextsAsFilled) {
     if (key == c.key) value = c.value;
   }
   PackageFolder package(section);
-  AddOffice(15);
-  AddOffice(16);
-  windriver::Program setup = package.StartSetup();
+  windriver::Program setup = StartWithTwoVersions(package);
   HWND chooser = WaitForChooser(setup.id());
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(windriver::Text(Control(chooser, c.control)), c.shown);
@@ -143,10 +146,7 @@ class OfficeSelectorCancel : public testing::TestWithParam<CancelCase> {};
 
 TEST_P(OfficeSelectorCancel, ShowsNoVersionFoundAndInstallsNothing) {
   PackageFolder package(ExePackages());
-  AddRecorderPackages(package, {L"Tq_2013_x64", L"Tq_2016_x64"});
-  AddOffice(15);
-  AddOffice(16);
-  windriver::Program setup = package.StartSetup();
+  windriver::Program setup = StartWithTwoVersions(package);
   HWND chooser = WaitForChooser(setup.id());
   ASSERT_NE(chooser, nullptr);
   if (GetParam().closeBox) {
