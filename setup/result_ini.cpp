@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "options/shared/unicode_ini.h"
+#include "setup/setup_ini.h"
 #include "setup/setup_state.h"
 #include "setup/wide_text.h"
 
@@ -31,4 +32,10 @@ void WriteResultText(const std::u16string& section, const std::u16string& key, c
   // A file the profile call creates itself would be single-byte.
   if (GetFileAttributesW(g_resultIniPath) == INVALID_FILE_ATTRIBUTES) CreateUnicodeIniFile(g_resultIniPath);
   (void)WritePrivateProfileStringW(setup::Wide(section), setup::Wide(key), setup::Wide(value), g_resultIniPath);
+}
+
+setup::IniEntryList ReadVersionEntries() {
+  setup::IniEntryList entries;
+  ReadIniSection(g_resultIniPath, setup::Wide(setup::VersionsSection(setup::Text16(g_filename))), entries);
+  return entries;
 }

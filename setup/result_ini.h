@@ -5,6 +5,8 @@
 // path (no user folder) a read gives its fallback and a write does nothing.
 #include <string>
 
+#include "setup/ini_section.h"
+
 // Re-creates the file empty, in UTF-16LE, for a run that starts afresh.
 void StartResultIniAfresh();
 
@@ -13,3 +15,6 @@ std::u16string ReadResultText(const std::u16string& section, const char16_t* key
 
 // Creates the file in UTF-16LE first when it is missing.
 void WriteResultText(const std::u16string& section, const std::u16string& key, const std::u16string& value);
+
+// The versions section (named after Filename), in line order.
+setup::IniEntryList ReadVersionEntries();
