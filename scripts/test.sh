@@ -14,6 +14,7 @@ for p in native win64 win32; do
   [ -f "build/$p/build.ninja" ] || cmake --preset "$p" >/dev/null || exit 1
   cmake --build "build/$p" -j "$jobs" || exit 1
 done
+bash scripts/package.sh || exit 1
 
 # 32-bit code cannot run here: the win32 deliverables' tables are checked
 # statically (system imports only; the fifteen names at ordinals 20 to 34).
