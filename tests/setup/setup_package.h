@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "setup_program.h"
 #include "tests/support/helper_programs.h"
 #include "tools/windriver/windriver.h"
 
@@ -73,10 +74,10 @@ class PackageFolder {
     root_ = std::filesystem::path(temp) / L"TavelquinPackage";
     std::filesystem::create_directories(root_ / L"x64");
     std::filesystem::create_directories(root_ / L"x86");
-    const std::filesystem::path setup64 = BuildPath(SETUP_X64_PATH);
+    const std::filesystem::path setup64 = BuildPath(SETUP_X64_EXE);
     std::filesystem::copy_file(setup64, root_ / L"setup.exe");
     std::filesystem::copy_file(setup64, root_ / L"x64" / L"setup-x64.exe");
-    const std::filesystem::path setup86 = BuildPath(SETUP_X86_PATH);
+    const std::filesystem::path setup86 = BuildPath(SETUP_X86_EXE);
     if (std::filesystem::exists(setup86)) std::filesystem::copy_file(setup86, root_ / L"x86" / L"setup-x86.exe");
     WriteSetupIni(setupSection);
   }
@@ -122,18 +123,12 @@ class PackageFolder {
 
 // ---- registry (HKEY_LOCAL_MACHINE of the prefix, 64-bit view) ----------------
 
-inline void AddMachineValue(const std::wstring& key, const wchar_t* valueName, const std::wstring& value) {
-  HKEY handle = nullptr;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) != 0) return;
-  RegSetValueExW(handle, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(handle);
-}
+using setup_testing::SetRegistryText;
 
 // An Office installation as the detection probes it: major 16 as 2016, and so on.
 inline void AddOffice(int major, bool wow6432 = false) {
   const std::wstring node = wow6432 ? L"SOFTWARE\\WOW6432Node\\Microsoft\\Office\\" : L"SOFTWARE\\Microsoft\\Office\\";
-  AddMachineValue(node + std::to_wstring(major) + L".0\\Common\\InstallRoot", L"Path", L"C:\\Office\\");
+  SetRegistryText(node + std::to_wstring(major) + L".0\\Common\\InstallRoot", L"Path", u"C:\\Office\\");
 }
 
 // The display names of the installed programs, 64-bit and 32-bit.
@@ -165,11 +160,7 @@ inline bool IsInstalled(const std::wstring& product) {
 
 // ---- the per-user files --------------------------------------------------------
 
-inline std::filesystem::path UserDataFolder() {
-  wchar_t local[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, local);
-  return std::filesystem::path(local) / L"Quenvarlisk";
-}
+using setup_testing::UserDataFolder;
 
 inline std::filesystem::path ResultIni() { return UserDataFolder() / L"TqTest.ini"; }
 inline std::filesystem::path ProbeLog() { return UserDataFolder() / L"TqTest.log"; }

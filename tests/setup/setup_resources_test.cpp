@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "setup/resource.h"
-#include "setup_package.h"
+#include "tests/support/helper_programs.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class Reader {
 class SetupResources : public testing::Test {
  protected:
   void SetUp() override {
-    module_ = LoadLibraryExW(setup_test::BuildPath(SETUP_X64_PATH).c_str(), nullptr,
+    module_ = LoadLibraryExW(testing_support::WindowsPath(SETUP_X64_EXE).c_str(), nullptr,
                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(module_, nullptr);
   }

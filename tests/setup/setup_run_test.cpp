@@ -36,7 +36,9 @@ void ExpectOnlyThe64BitProbes(const char* foundLine) {
     if (foundLine != nullptr && line == foundLine) continue;
     EXPECT_TRUE(line.ends_with("]=false\r")) << line;
   }
-  if (foundLine != nullptr) EXPECT_NE(std::find(lines.begin(), lines.end(), foundLine), lines.end());
+  if (foundLine != nullptr) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), foundLine), lines.end());
+  }
 }
 
 TEST(SetupRun, OneOfficeVersionIsInstalledWithoutAQuestionAndHandsOver) {
@@ -179,9 +181,8 @@ TEST_P(SetupModes, RunsTheModeTheCommandLineNames) {
     std::filesystem::remove_all(package.Root() / L"x86");
   }
   AddOffice(16);
-  const std::wstring uninstall = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TavelquinOld";
-  AddMachineValue(uninstall, L"DisplayName", L"Tavelquin Old Test");
-  AddMachineValue(uninstall, L"UninstallString", L"MsiExec.exe /I{00000000-0000-0000-0000-000000000000}");
+  setup_testing::StageUninstallEntry(
+      {L"TavelquinOld", u"Tavelquin Old Test", u"", u"MsiExec.exe /I{00000000-0000-0000-0000-000000000000}"});
 
   windriver::Program setup = package.StartSetup(c.arguments);
   EXPECT_EQ(setup.WaitForExit(), c.exitCode);
