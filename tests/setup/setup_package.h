@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "setup_program.h"
+#include "tests/common/temp_folder.h"
 #include "tests/support/helper_programs.h"
 #include "tools/windriver/windriver.h"
 
@@ -68,10 +69,7 @@ inline constexpr char kOldProductName[] = "Tavelquin Old Test";
 
 class PackageFolder {
  public:
-  explicit PackageFolder(const IniLines& setupSection = DefaultSetupSection()) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    root_ = std::filesystem::path(temp) / L"TavelquinPackage";
+  explicit PackageFolder(const IniLines& setupSection = DefaultSetupSection()) : root_(folder_.path()) {
     std::filesystem::create_directories(root_ / L"x64");
     std::filesystem::create_directories(root_ / L"x86");
     const std::filesystem::path setup64 = BuildPath(SETUP_X64_EXE);
@@ -81,13 +79,6 @@ class PackageFolder {
     if (std::filesystem::exists(setup86)) std::filesystem::copy_file(setup86, root_ / L"x86" / L"setup-x86.exe");
     WriteSetupIni(setupSection);
   }
-  ~PackageFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  PackageFolder(const PackageFolder&) = delete;
-  PackageFolder& operator=(const PackageFolder&) = delete;
-
   const std::filesystem::path& Root() const { return root_; }
 
   // The same setup.ini beside each of the three programs.
@@ -118,6 +109,7 @@ class PackageFolder {
   }
 
  private:
+  testing_support::TempFolder folder_;
   std::filesystem::path root_;
 };
 
