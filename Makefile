@@ -20,6 +20,7 @@ win32: build/win32/build.ninja
 	cmake --build build/win32 -j $(JOBS)
 
 build: deps native win64 win32
+	@bash scripts/package.sh
 
 test: deps
 	@bash scripts/test.sh

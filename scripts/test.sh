@@ -14,6 +14,7 @@ for p in native win64 win32; do
   [ -f "build/$p/build.ninja" ] || cmake --preset "$p" >/dev/null || exit 1
   cmake --build "build/$p" -j "$jobs" || exit 1
 done
+bash scripts/package.sh || exit 1
 
 # 32-bit code cannot run here: the win32 deliverables' tables are checked
 # statically (system imports only; the fifteen names at ordinals 20 to 34).
@@ -30,6 +31,14 @@ table_checks=$((table_checks + 1))
 cmake -DOBJDUMP=i686-w64-mingw32-objdump -DDLL=build/win32/options/Verbaconf32.exe \
       "-DSYSTEM_DLLS=kernel32|msvcrt|user32|gdi32|comctl32|shell32|advapi32|ws2_32|bcrypt|crypt32|ntdll" \
       -P cmake/CheckDllTables.cmake || { table_failures=$((table_failures + 1)); failed=1; }
+
+# The setup programs: system DLLs only, in both builds.
+for exe in win32/setup/setup.exe win32/setup/x86/setup-x86.exe win64/setup/x64/setup-x64.exe; do
+  table_checks=$((table_checks + 1))
+  objdump=i686-w64-mingw32-objdump; [[ $exe == win64/* ]] && objdump=x86_64-w64-mingw32-objdump
+  cmake -DOBJDUMP=$objdump -DDLL="build/$exe" "-DSYSTEM_DLLS=kernel32|msvcrt|shell32|user32|advapi32" \
+        -P cmake/CheckDllTables.cmake || { table_failures=$((table_failures + 1)); failed=1; }
+done
 
 # One display for every program under wine in this run, on a free number.
 step "display"

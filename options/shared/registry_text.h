@@ -15,3 +15,7 @@ template <std::size_t N>
 bool ReadRegistryText(HKEY key, const wchar_t* valueName, wchar_t (&buffer)[N]) {
   return ReadRegistryText(key, valueName, buffer, N);
 }
+
+// The same, whatever the value's type: its bytes taken as UTF-16 text up to
+// the first zero. Only a missing value or one that does not fit is absent.
+bool ReadRegistryValueText(HKEY key, const wchar_t* valueName, wchar_t* buffer, std::size_t capacity);

@@ -39,22 +39,23 @@ struct Case {
   std::wstring text;   // stored units
   bool terminated;     // stored with its zero
   bool found;
+  bool foundAsAnyType;  // by ReadRegistryValueText
 };
 
 std::vector<Case> Cases() {
   const std::wstring fits(511, L'a');
   const std::wstring full(512, L'b');
   return {
-      {"plain text", REG_SZ, L"Tavelquin Latin Keyboard QWERTY", true, true},
-      {"text with Greek letters", REG_SZ, L"\x039b\x03cc\x03b3\x03bf\x03c2", true, true},
-      {"empty text", REG_SZ, L"", true, true},
-      {"511 units and the zero fill the buffer", REG_SZ, fits, true, true},
-      {"511 units stored without the zero", REG_SZ, fits, false, true},
-      {"512 units without the zero need one more", REG_SZ, full, false, false},
-      {"512 units and the zero need one more", REG_SZ, full, true, false},
-      {"expandable text is read as stored", REG_EXPAND_SZ, L"%SystemRoot%\\x.exe", true, true},
-      {"several texts", REG_MULTI_SZ, std::wstring(L"a\0b\0", 4), true, false},
-      {"binary", REG_BINARY, L"ab", false, false},
+      {"plain text", REG_SZ, L"Tavelquin Latin Keyboard QWERTY", true, true, true},
+      {"text with Greek letters", REG_SZ, L"\x039b\x03cc\x03b3\x03bf\x03c2", true, true, true},
+      {"empty text", REG_SZ, L"", true, true, true},
+      {"511 units and the zero fill the buffer", REG_SZ, fits, true, true, true},
+      {"511 units stored without the zero", REG_SZ, fits, false, true, true},
+      {"512 units without the zero need one more", REG_SZ, full, false, false, false},
+      {"512 units and the zero need one more", REG_SZ, full, true, false, false},
+      {"expandable text is read as stored", REG_EXPAND_SZ, L"%SystemRoot%\\x.exe", true, true, true},
+      {"several texts", REG_MULTI_SZ, std::wstring(L"a\0b\0", 4), true, false, true},
+      {"binary", REG_BINARY, L"ab", false, false, true},
   };
 }
 
@@ -72,6 +73,12 @@ TEST(ReadRegistryText, TextEndsInsideTheBufferOrCountsAsAbsent) {
     const std::wstring read(buffer.data(), wcsnlen(buffer.data(), kCapacity));
     ASSERT_LT(read.size(), kCapacity) << c.name;
     EXPECT_EQ(read, c.found ? c.text.substr(0, c.text.find(L'\0')) : L"") << c.name;
+
+    std::vector<wchar_t> anyType(kCapacity + 1, L'#');
+    EXPECT_EQ(ReadRegistryValueText(key.get(), L"DisplayName", anyType.data(), kCapacity), c.foundAsAnyType) << c.name;
+    EXPECT_EQ(anyType[kCapacity], L'#') << c.name;
+    const std::wstring readAsAny(anyType.data(), wcsnlen(anyType.data(), kCapacity));
+    EXPECT_EQ(readAsAny, c.foundAsAnyType ? c.text.substr(0, c.text.find(L'\0')) : L"") << c.name;
   }
 }
 
@@ -88,6 +95,10 @@ TEST(ReadRegistryText, OddByteCountsAndOtherTypesOfTheSameName) {
   EXPECT_TRUE(ReadRegistryText(key.get(), L"Odd", buffer));
   EXPECT_STREQ(buffer, L"a");
   EXPECT_FALSE(ReadRegistryText(key.get(), L"Missing", buffer));
+  EXPECT_STREQ(buffer, L"");
+  EXPECT_TRUE(ReadRegistryValueText(key.get(), L"Number", buffer, kCapacity));
+  EXPECT_STREQ(buffer, L"AA");
+  EXPECT_FALSE(ReadRegistryValueText(key.get(), L"Missing", buffer, kCapacity));
   EXPECT_STREQ(buffer, L"");
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The command that the options program leaves in the user's setup.ini
+// (section RUN, key cmd) for setup to start once the package is installed.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace setup {
+
+// A value holding ".exe" or ".EXE" is a hand-over: whether it runs or not,
+// setup writes "-" afterwards so that it is never taken up twice.
+bool IsHandOverValue(std::u16string_view cmd);
+
+// The program path the value names: the value itself, or its text inside one
+// enclosing pair of quotation marks, ending in ".exe" or ".EXE" and holding no
+// further quotation mark. Anything else (arguments after the path, an empty
+// value, "-") names no program: setup runs elevated, and the file lies in the
+// user's folder, so its text must never carry arguments into that start.
+std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd);
+
+// The command line that starts the program with no arguments.
+std::u16string QuotedProgramCommand(std::u16string_view programPath);
+
+}  // namespace setup

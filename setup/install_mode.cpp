@@ -1,0 +1,72 @@
+#include "setup/install_mode.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "options/shared/process_runners.h"
+#include "setup/hand_over.h"
+#include "setup/install_plan.h"
+#include "setup/result_ini.h"
+#include "setup/setup_state.h"
+#include "setup/wide_text.h"
+
+namespace {
+
+constexpr DWORD kHandOverCapacity = 512;
+// What the runner reports for a program that cannot be started.
+constexpr DWORD kNotStarted = 1;
+
+std::u16string SystemFolder() {
+  WCHAR folder[MAX_PATH] = {};
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return u"";
+  return std::u16string(setup::Text16(folder, length));
+}
+
+DWORD RunPackage(const setup::InstallPlan& plan) {
+  (void)SetCurrentDirectoryW(setup::Wide(plan.folder));  // else the package is looked for here
+  std::wstring command = setup::WideString(plan.command);
+  return RunHiddenConsoleAndWait(command.data());
+}
+
+bool IsExistingFile(const WCHAR* path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The program by its full path, so that what was checked is what runs.
+void StartHandOverProgram(const std::u16string& program) {
+  WCHAR fullPath[MAX_PATH] = {};
+  const DWORD length = GetFullPathNameW(setup::Wide(program), MAX_PATH, fullPath, nullptr);
+  if (length == 0 || length >= MAX_PATH || !IsExistingFile(fullPath)) return;
+  (void)RunProgramAndWait(setup::WideString(setup::QuotedProgramCommand(setup::Text16(fullPath, length))), SW_SHOWNORMAL);
+}
+
+}  // namespace
+
+int RunInstallMode() {
+  const std::u16string successSection = setup::SuccessSection(setup::Text16(g_filename));
+  const std::u16string selected = ReadResultText(successSection, u"SelectedVersion", u"");
+  const std::u16string systemFolder = SystemFolder();
+  const setup::InstallPlan plan = setup::PlanInstall(selected, setup::Text16(SetupText(u"Extension_x64")), systemFolder);
+  // Without the system folder the Windows Installer is not run by a bare name.
+  const bool runnable = !systemFolder.empty() || plan.command == plan.packageName;
+  const DWORD result = runnable ? RunPackage(plan) : kNotStarted;
+  const std::wstring code = std::to_wstring(result);
+  WriteResultText(successSection, u"InstallResult", std::u16string(setup::Text16(code.c_str())));
+  if (!setup::IsInstallSuccess(result)) return static_cast<int>(result);
+  (void)RunPostInstallCommand();
+  return 0;
+}
+
+int RunPostInstallCommand() {
+  if (g_userSetupIniPath[0] == 0) return 0;
+  WCHAR cmd[kHandOverCapacity] = {};
+  const DWORD length = GetPrivateProfileStringW(L"RUN", L"cmd", L"", cmd, kHandOverCapacity, g_userSetupIniPath);
+  const std::u16string_view value = setup::Text16(cmd, length);
+  if (!setup::IsHandOverValue(value)) return 0;
+  if (const auto program = setup::HandOverProgramPath(value)) StartHandOverProgram(*program);
+  (void)WritePrivateProfileStringW(L"RUN", L"cmd", L"-", g_userSetupIniPath);
+  return 0;
+}

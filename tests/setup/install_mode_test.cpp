@@ -1,0 +1,160 @@
+// The /Install mode, started as the top-level run starts it: from the package
+// folder, with SelectedVersion already in the result file.
+#include <gtest/gtest.h>
+
+#include "setup_package.h"
+
+namespace {
+
+using namespace setup_test;
+
+IniLines WithKeys(std::initializer_list<std::pair<std::string, std::string>> changes) {
+  IniLines section = DefaultSetupSection();
+  for (const auto& [key, value] : changes) {
+    for (auto& line : section) {
+      if (line.first == key) line.second = value;
+    }
+  }
+  return section;
+}
+
+// The options program's stand-in, in a folder whose name has a blank.
+std::filesystem::path AddHandOverProgram(const PackageFolder& package) {
+  const std::filesystem::path folder = package.Root() / L"Hand Over";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(RecorderExe(), folder / L"Verbaconf64.exe");
+  return folder / L"Verbaconf64.exe";
+}
+
+windriver::Program StartInstallMode(const PackageFolder& package) {
+  return package.Start(L"x64\\setup-x64.exe", L"/x64 /Install ");
+}
+
+struct PackageCase {
+  const char* name;
+  IniLines setupSection;
+  const wchar_t* selected;
+  const wchar_t* folder;       // where the package lies
+  const wchar_t* packageFile;  // an .msi of the build, or a recorder for a program package
+  const wchar_t* installedProduct;  // for an .msi
+};
+
+void PrintTo(const PackageCase& c, std::ostream* out) { *out << c.name; }
+
+class InstallModePackages : public testing::TestWithParam<PackageCase> {};
+
+TEST_P(InstallModePackages, InstallsTheSelectedPackageAndHandsOver) {
+  const PackageCase& c = GetParam();
+  PackageFolder package(c.setupSection);
+  const std::wstring file = c.packageFile;
+  const bool isMsi = file.ends_with(L".msi");
+  package.Add(isMsi ? TestPackage(std::string(file.begin(), file.end()).c_str()) : RecorderExe(), c.folder, file);
+  const std::filesystem::path handOver = AddHandOverProgram(package);
+  WriteHandOverCommand(handOver.wstring());
+  WriteResult(L"TqTest_success", L"SelectedVersion", c.selected);
+
+  windriver::Program setup = StartInstallMode(package);
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
+  if (isMsi) {
+    EXPECT_TRUE(IsInstalled(c.installedProduct));
+  } else {
+    EXPECT_EQ(package.RecordedStarts(c.folder, file), std::vector<std::string>{std::string(file.begin(), file.end())});
+  }
+  EXPECT_EQ(Success(L"InstallResult"), L"0");
+  EXPECT_EQ(RecordedStarts(handOver).size(), 1u);
+  EXPECT_EQ(HandOverCommand(), L"-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstallModePackages,
+    testing::Values(
+        PackageCase{"Msi64", DefaultSetupSection(), L"Tq_2016_x64", L"x64", L"Tq_2016_x64.msi",
+                    L"Tavelquin Test Tq_2016_x64"},
+        PackageCase{"Msi32", WithKeys({{"Extension_x64", "exe"}}), L"Tq_2013_x86", L"x86", L"Tq_2013_x86.msi",
+                    L"Tavelquin Test Tq_2013_x86"},
+        PackageCase{"Exe64", WithKeys({{"Extension_x64", "exe"}}), L"Tq_2016_x64", L"x64", L"Tq_2016_x64.exe", L""},
+        PackageCase{"PrefixWithX64", WithKeys({{"PrefixFilename", "Tqx64"}, {"Extension_x64", "exe"}}),
+                    L"Tqx64_2013_x86", L"x64", L"Tqx64_2013_x86.exe", L""}),
+    [](const testing::TestParamInfo<PackageCase>& info) { return std::string(info.param.name); });
+
+TEST(InstallMode, FailedPackageIsRecordedAndNotHandedOver) {
+  PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
+  package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
+  const std::filesystem::path handOver = AddHandOverProgram(package);
+  WriteHandOverCommand(handOver.wstring());
+  WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", L"1603");
+
+  windriver::Program setup = StartInstallMode(package);
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1603u);
+  EXPECT_EQ(package.RecordedStarts(L"x64", L"Tq_2016_x64.exe").size(), 1u);
+  EXPECT_EQ(Success(L"InstallResult"), L"1603");
+  EXPECT_TRUE(RecordedStarts(handOver).empty());
+  EXPECT_EQ(HandOverCommand(), handOver.wstring());
+}
+
+TEST(InstallMode, PackageThatCannotStartIsRecordedAsFailed) {
+  PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
+  const std::filesystem::path handOver = AddHandOverProgram(package);
+  WriteHandOverCommand(handOver.wstring());
+  WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
+
+  windriver::Program setup = StartInstallMode(package);
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1u);
+  EXPECT_EQ(Success(L"InstallResult"), L"1");
+  EXPECT_TRUE(RecordedStarts(handOver).empty());
+}
+
+// What the hand-over value makes setup start, and what it leaves behind.
+struct HandOverCase {
+  const char* name;
+  std::wstring (*value)(const std::filesystem::path& program);
+  bool started;
+  std::wstring (*after)(const std::filesystem::path& program);
+};
+
+void PrintTo(const HandOverCase& c, std::ostream* out) { *out << c.name; }
+
+std::wstring Dash(const std::filesystem::path&) { return L"-"; }
+std::wstring Empty(const std::filesystem::path&) { return L""; }
+std::wstring Plain(const std::filesystem::path& p) { return p.wstring(); }
+std::wstring Quoted(const std::filesystem::path& p) { return L"\"" + p.wstring() + L"\""; }
+std::wstring MixedCase(const std::filesystem::path& p) { return (p.parent_path() / L"Verbaconf64.Exe").wstring(); }
+std::wstring WithArguments(const std::filesystem::path& p) { return Quoted(p) + L" /LatinMode=1"; }
+std::wstring Missing(const std::filesystem::path& p) { return (p.parent_path() / L"Missing.exe").wstring(); }
+
+class InstallModeHandOver : public testing::TestWithParam<HandOverCase> {};
+
+TEST_P(InstallModeHandOver, StartsOnlyAnExistingProgramWithoutArguments) {
+  const HandOverCase& c = GetParam();
+  PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
+  package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
+  const std::filesystem::path handOver = AddHandOverProgram(package);
+  WriteHandOverCommand(c.value(handOver));
+  WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
+
+  windriver::Program setup = StartInstallMode(package);
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
+  const std::vector<std::string> starts = RecordedStarts(handOver);
+  if (c.started) {
+    const std::wstring quoted = Quoted(handOver);
+    EXPECT_EQ(starts, std::vector<std::string>{std::string(quoted.begin(), quoted.end())});
+  } else {
+    EXPECT_TRUE(starts.empty());
+  }
+  EXPECT_EQ(HandOverCommand(), c.after(handOver));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallModeHandOver,
+                         testing::Values(HandOverCase{"Dash", Dash, false, Dash},
+                                         HandOverCase{"Empty", Empty, false, Empty},
+                                         HandOverCase{"MixedCaseExtension", MixedCase, false, MixedCase},
+                                         HandOverCase{"PathWithBlanks", Plain, true, Dash},
+                                         HandOverCase{"QuotedPathWithBlanks", Quoted, true, Dash},
+                                         HandOverCase{"WithArguments", WithArguments, false, Dash},
+                                         HandOverCase{"MissingFile", Missing, false, Dash}),
+                         [](const testing::TestParamInfo<HandOverCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace

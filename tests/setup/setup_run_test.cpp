@@ -1,0 +1,204 @@
+// Setup as the user meets it: the real program started in a staged package
+// folder, against the prefix's registry and the real Windows Installer; and
+// the choice of the mode by the command line and the folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "setup_package.h"
+
+namespace {
+
+using namespace setup_test;
+
+constexpr char kProbeFound[] = "[SOFTWARE\\Microsoft\\Office\\16.0\\Common\\InstallRoot]=true\r";
+
+std::filesystem::path InstalledPayload(const wchar_t* stem, bool x86) {
+  wchar_t folder[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, x86 ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES, nullptr, SHGFP_TYPE_CURRENT, folder);
+  return std::filesystem::path(folder) / L"TavelquinTest" / (std::wstring(stem) + L".txt");
+}
+
+// The options program's stand-in, left in the user's setup.ini as the options
+// program leaves its own path.
+std::filesystem::path LeaveHandOver(const PackageFolder& package) {
+  const std::filesystem::path program = package.Root() / L"Verbaconf64.exe";
+  std::filesystem::copy_file(RecorderExe(), program);
+  WriteHandOverCommand(program.wstring());
+  return program;
+}
+
+void ExpectOnlyThe64BitProbes(const char* foundLine) {
+  const std::vector<std::string> lines = ProbeLogLines();
+  // The 32-bit build cannot start here: its 28 lines are missing.
+  ASSERT_EQ(lines.size(), 28u);
+  for (const std::string& line : lines) {
+    if (foundLine != nullptr && line == foundLine) continue;
+    EXPECT_TRUE(line.ends_with("]=false\r")) << line;
+  }
+  if (foundLine != nullptr) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), foundLine), lines.end());
+  }
+}
+
+TEST(SetupRun, OneOfficeVersionIsInstalledWithoutAQuestionAndHandsOver) {
+  PackageFolder package;
+  package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
+  AddOffice(16);
+  const std::filesystem::path handOver = LeaveHandOver(package);
+
+  windriver::Program setup = package.StartSetup();
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
+  EXPECT_TRUE(IsInstalled(L"Tavelquin Test Tq_2016_x64"));
+  EXPECT_TRUE(std::filesystem::exists(InstalledPayload(L"Tq_2016_x64", false)));
+  EXPECT_EQ(RecordedStarts(handOver).size(), 1u);
+  EXPECT_EQ(HandOverCommand(), L"-");
+  EXPECT_EQ(ProfileText(ResultIni(), L"TqTest", L"Microsoft Office 2016/2019/2021/2024/365 - x64"), L"Tq_2016_x64");
+  EXPECT_EQ(Success(L"FoundVersion"), L"true");
+  EXPECT_EQ(Success(L"SelectedVersion"), L"Tq_2016_x64");
+  EXPECT_EQ(Success(L"InstallResult"), L"0");
+  ExpectOnlyThe64BitProbes(kProbeFound);
+}
+
+TEST(SetupRun, TwoVersionsAreOfferedAndTheChosenOneInstalled) {
+  PackageFolder package;
+  package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
+  package.Add(TestPackage("Tq_2013_x86.msi"), L"x86", L"Tq_2013_x86.msi");
+  AddOffice(16);
+  AddOffice(15, true);
+
+  windriver::Program setup = package.StartSetup();
+  HWND chooser = WaitForChooser(setup.id());
+  ASSERT_NE(chooser, nullptr);
+  HWND second = windriver::Control(chooser, 1012);
+  EXPECT_EQ(windriver::Text(second), L"Microsoft Office 2013 - x86");
+  ASSERT_TRUE(windriver::SetChecked(second, true));
+  windriver::Click(windriver::Control(chooser, IDOK));
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
+  EXPECT_TRUE(IsInstalled(L"Tavelquin Test Tq_2013_x86"));
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Test Tq_2016_x64"));
+  EXPECT_TRUE(std::filesystem::exists(InstalledPayload(L"Tq_2013_x86", true)));
+  EXPECT_EQ(Success(L"SelectedVersion"), L"Tq_2013_x86");
+  EXPECT_EQ(Success(L"InstallResult"), L"0");
+}
+
+TEST(SetupRun, AnOlderProductIsRemovedAndSetupRunsAgain) {
+  PackageFolder package;
+  package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
+  AddOffice(16);
+  wchar_t system[MAX_PATH] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  const std::wstring msiexec = std::wstring(system) + L"\\msiexec.exe";
+  ASSERT_EQ(windriver::RunAndWait(msiexec, L"/i " + TestPackage("old_product.msi").wstring() + L" /qn", kRunTimeout), 0u);
+  ASSERT_TRUE(IsInstalled(L"Tavelquin Old Test"));
+
+  windriver::Program setup = package.StartSetup();
+  const auto question = AnswerNextBox(setup.id(), IDYES);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->caption, L"Older version found");
+  EXPECT_EQ(question->text, L"Setup found 'Tavelquin Old Test' by 'tests.example'. Remove it now?");
+  const auto done = AnswerNextBox(setup.id(), IDYES, kRunTimeout);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->caption, L"Removal completed");
+  EXPECT_EQ(done->text, L"Tavelquin Old Test has been removed. Start setup again?");
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Old Test"));
+  EXPECT_TRUE(IsInstalled(L"Tavelquin Test Tq_2016_x64"));
+  // The second run started afresh: no trace of the older product is left.
+  EXPECT_EQ(Failure(L"OldVersion"), std::nullopt);
+  EXPECT_EQ(Success(L"InstallResult"), L"0");
+}
+
+TEST(SetupRun, NoOfficeShowsNoVersionFoundAndInstallsNothing) {
+  PackageFolder package;
+  package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
+  const std::filesystem::path handOver = LeaveHandOver(package);
+
+  windriver::Program setup = package.StartSetup();
+  const auto box = AnswerNextBox(setup.id(), IDOK);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, L"Nothing installed");
+  EXPECT_EQ(box->text, L"No version of Office was chosen, so nothing was installed.");
+  EXPECT_EQ(setup.WaitForExit(), 0u);
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Test Tq_2016_x64"));
+  EXPECT_EQ(RecordedStarts(handOver).size(), 0u);
+  EXPECT_EQ(Success(L"FoundVersion"), std::nullopt);
+  EXPECT_EQ(Success(L"SelectedVersion"), std::nullopt);
+  ExpectOnlyThe64BitProbes(nullptr);
+}
+
+TEST(SetupRun, FailedInstallationEndsTheRunWithItsCode) {
+  IniLines section = DefaultSetupSection();
+  for (auto& [key, value] : section) {
+    if (key == "Extension_x64") value = "exe";
+  }
+  PackageFolder package(section);
+  package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
+  AddOffice(16);
+  const std::filesystem::path handOver = LeaveHandOver(package);
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", L"1603");
+
+  windriver::Program setup = package.StartSetup();
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1603u);
+  EXPECT_EQ(Success(L"InstallResult"), L"1603");
+  EXPECT_EQ(RecordedStarts(handOver).size(), 0u);
+}
+
+TEST(SetupRun, WithoutThe64BitBuildThe32BitBuildInstalls) {
+  PackageFolder package;
+  // The 64-bit build plays the 32-bit one, which is all a 32-bit Windows runs.
+  std::filesystem::rename(package.Root() / L"x64" / L"setup-x64.exe", package.Root() / L"x86" / L"setup-x86.exe");
+  package.Add(TestPackage("Tq_2016_x86.msi"), L"x86", L"Tq_2016_x86.msi");
+  AddOffice(16);
+
+  windriver::Program setup = package.StartSetup();
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
+  EXPECT_EQ(Success(L"SelectedVersion"), L"Tq_2016_x86");
+  EXPECT_EQ(Success(L"InstallResult"), L"0");
+  EXPECT_TRUE(IsInstalled(L"Tavelquin Test Tq_2016_x86"));
+}
+
+// ---- the mode by command line and folder ---------------------------------------------
+
+struct ModeCase {
+  const char* name;
+  const wchar_t* arguments;
+  bool helperFolders;
+  DWORD exitCode;
+  size_t probeLines;        // 28 when the /Check mode ran
+  bool oldVersionRecorded;  // the /Uninstall mode ran and found the staged entry
+};
+
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+
+class SetupModes : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(SetupModes, RunsTheModeTheCommandLineNames) {
+  const ModeCase& c = GetParam();
+  PackageFolder package;
+  if (!c.helperFolders) {
+    std::filesystem::remove_all(package.Root() / L"x64");
+    std::filesystem::remove_all(package.Root() / L"x86");
+  }
+  AddOffice(16);
+  setup_testing::StageUninstallEntry(
+      {L"TavelquinOld", u"Tavelquin Old Test", u"", u"MsiExec.exe /I{00000000-0000-0000-0000-000000000000}"});
+
+  windriver::Program setup = package.StartSetup(c.arguments);
+  EXPECT_EQ(setup.WaitForExit(), c.exitCode);
+  EXPECT_EQ(ProbeLogLines().size(), c.probeLines);
+  EXPECT_EQ(Failure(L"OldVersion").has_value(), c.oldVersionRecorded);
+  EXPECT_TRUE(std::filesystem::is_directory(UserDataFolder()));
+  // No top-level run: nothing was chosen, nothing shown.
+  EXPECT_EQ(Success(L"SelectedVersion"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetupModes,
+                         testing::Values(ModeCase{"UninstallWithCheck", L"/Check /Uninstall", true, 1, 0, true},
+                                         ModeCase{"CheckInsideALongerWord", L"/Checkout", true, 0, 28, false},
+                                         ModeCase{"X64Alone", L"/x64", true, 0, 0, false},
+                                         ModeCase{"X86Alone", L"/x86", true, 0, 0, false},
+                                         ModeCase{"NoHelperFolders", L"", false, 0, 0, false}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
