@@ -11,7 +11,7 @@ for arg in "$@"; do
   [ "$arg" = --gtest_list_tests ] && exec "$here/wine-run.sh" "$@"
 done
 
-export WINEDEBUG=-all
+. "$here/wine-common.sh"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 shared=${TAVELQUIN_WINEPREFIX:-${TMPDIR:-/tmp}/tavelquin-wineprefix-$(id -u)}
 template=$shared-template
@@ -69,5 +69,16 @@ case $filter in
 esac
 [ -n "$version" ] && wine reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null 2>&1
 
-# Ended before CTest's own time-out, so that the clean-up always runs.
-timeout -k 5 "${TAVELQUIN_CASE_TIMEOUT:-240}" wine "$@"
+# Ended before CTest's own time-out, so that the clean-up always runs. A
+# program that wine could not start is started once more; it has done nothing.
+err=$case_dir/stderr
+for attempt in 1 2; do
+  timeout -k 5 "${TAVELQUIN_CASE_TIMEOUT:-240}" wine "$@" 2>"$err"
+  rc=$?
+  cat "$err" >&2
+  if [ "$rc" -ne 0 ] && [ "$attempt" -eq 1 ] && wine_never_started "$err"; then
+    echo "wine-run: wine could not start the program; starting it once more" >&2
+    continue
+  fi
+  exit "$rc"
+done
