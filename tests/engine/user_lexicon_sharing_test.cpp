@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../common/rendezvous.h"
+#include "../common/sharing_rounds.h"
 #include "../common/temp_folder.h"
 #include "../common/unreadable_user_files.h"
 #include "engine/dicdictionary.h"
@@ -29,8 +30,10 @@
 namespace {
 
 using testing_support::NumberedWord;
+using testing_support::MissingFrom;
 using testing_support::NumberedWords;
 using testing_support::ReadBytes;
+using testing_support::Rounds;
 using testing_support::TempFolder;
 using testing_support::WordFile;
 using testing_support::WriteBytes;
@@ -63,18 +66,7 @@ std::optional<WordSet> WrittenWords(const std::vector<unsigned char>& bytes) {
   return content.words;
 }
 
-std::size_t MissingFrom(const std::optional<WordSet>& file, const Words& words) {
-  if (!file) return words.size();
-  return static_cast<std::size_t>(
-      std::count_if(words.begin(), words.end(), [&](const std::u16string& word) { return !file->contains(word); }));
-}
 
-// A count of rounds for the many-rounds tests; a longer run by hand sets
-// TAVELQUIN_SHARING_ROUNDS.
-int Rounds(int usual) {
-  const char* asked = std::getenv("TAVELQUIN_SHARING_ROUNDS");
-  return asked ? std::max(1, std::atoi(asked)) : usual;
-}
 
 TEST(UserLexiconSharing, EachSessionKeepsTheOthersWordsAndItsOwnRemovals) {
   struct Case {

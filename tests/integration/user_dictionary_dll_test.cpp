@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../common/rendezvous.h"
+#include "../common/sharing_rounds.h"
 #include "../common/temp_folder.h"
 #include "../common/unreadable_user_files.h"
 #include "../engine/user_file_bytes.h"
@@ -25,8 +26,10 @@ namespace {
 
 using testing_support::MarkedFile;
 using testing_support::NumberedWord;
+using testing_support::MissingFrom;
 using testing_support::NumberedWords;
 using testing_support::ReadBytes;
+using testing_support::Rounds;
 using testing_support::TempFolder;
 using testing_support::WordFile;
 using testing_support::WriteBytes;
@@ -108,16 +111,7 @@ std::optional<std::set<std::u16string>> WrittenWords(const Bytes& bytes) {
   return words;
 }
 
-std::size_t MissingFrom(const std::optional<std::set<std::u16string>>& file, const Words& words) {
-  if (!file) return words.size();
-  return static_cast<std::size_t>(
-      std::count_if(words.begin(), words.end(), [&](const std::u16string& word) { return !file->contains(word); }));
-}
 
-int Rounds(int usual) {
-  const char* asked = std::getenv("TAVELQUIN_SHARING_ROUNDS");
-  return asked ? std::max(1, std::atoi(asked)) : usual;
-}
 
 const char* LibraryName(bool greek) { return greek ? "Greek" : "Latin"; }
 
