@@ -98,9 +98,13 @@ TEST(UserLexiconSharing, EachSessionKeepsTheOthersWordsAndItsOwnRemovals) {
     auto second = OpenList(path);
     Apply(*first, c.first);
     Apply(*second, c.second);
-    if (c.secondClosesFirst) EXPECT_EQ(second->close(0), 0u) << c.what;
+    if (c.secondClosesFirst) {
+      EXPECT_EQ(second->close(0), 0u) << c.what;
+    }
     EXPECT_EQ(first->close(0), 0u) << c.what;
-    if (!c.secondClosesFirst) EXPECT_EQ(second->close(0), 0u) << c.what;
+    if (!c.secondClosesFirst) {
+      EXPECT_EQ(second->close(0), 0u) << c.what;
+    }
     EXPECT_EQ(ReadBytes(folder.File("user.dic")), WordFile(c.file)) << c.what;
   }
 }
