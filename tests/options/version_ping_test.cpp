@@ -81,7 +81,7 @@ TEST(FetchLatestVersion, BodiesAsTheServerSendsThem) {
   const Case cases[] = {
       {"empty page", OkReply(""), ""},
       {"error status keeps its page", missing, "no such page"},
-      {"10 MB kept to the limit", OkReply(std::string(10 << 20, 'v')), std::string(kVersionBodyLimit, 'v')},
+      {"1 MB kept to the limit", OkReply(std::string(1 << 20, 'v')), std::string(kVersionBodyLimit, 'v')},
   };
   for (const Case& c : cases) {
     LoopbackHttpServer server([&](const std::string&) { return c.reply; });
