@@ -13,7 +13,9 @@
 namespace windriver {
 
 using Milliseconds = std::chrono::milliseconds;
-inline constexpr Milliseconds kDefaultTimeout{15000};
+// Long enough for a program's first window in a fresh prefix on a busy
+// machine; waits end as soon as what they wait for happens.
+inline constexpr Milliseconds kDefaultTimeout{30000};
 
 // ---- programs -------------------------------------------------------------
 
