@@ -35,8 +35,8 @@ bool CreateNewFile(const char16_t* path, const void* bytes, std::size_t size);
 // The lock that the writers of one file take in turn, across threads and
 // processes: a lock file beside it ("<path>.lock") that one writer at a time
 // holds and that goes when it is released. The file itself stays open to
-// readers and can be moved over while the lock is held. Waits a few seconds
-// for another writer, then gives up (Held() false).
+// readers and can be moved over while the lock is held. Waits up to thirty
+// seconds for another writer, then gives up (Held() false).
 class WriterLock {
  public:
   explicit WriterLock(const char16_t* path);

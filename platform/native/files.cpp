@@ -18,7 +18,9 @@
 namespace platform {
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(5);
+// A writer that gives up loses its session's words unless the host tries
+// again, so it waits out even a very busy machine.
+constexpr auto kLockPatience = std::chrono::seconds(30);
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
 constexpr int kTemporaryNameTries = 16;
 
@@ -62,13 +64,12 @@ bool SameFile(int fd, const std::string& path) {
 // other too, as two sessions of one library must. A lock taken on a lock file
 // that its holder has just removed is no lock: try again on the new one.
 int TakeLock(const std::string& lockPath) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
   for (;;) {
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, lockPath)) return fd;
-      ::close(fd);
-    }
+    if (fd < 0) return -1;  // no other writer makes this pass
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, lockPath)) return fd;
+    ::close(fd);
     if (std::chrono::steady_clock::now() >= deadline) return -1;
     std::this_thread::sleep_for(kPollInterval);
   }

@@ -13,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr DWORD kPatienceMs = 5000;
+// A writer that gives up loses its session's words unless the host tries
+// again, so it waits out even a very busy machine.
+constexpr DWORD kLockPatienceMs = 30000;
 constexpr DWORD kReaderPatienceMs = 1000;
 constexpr DWORD kPollIntervalMs = 2;
 constexpr int kTemporaryNameTries = 16;
@@ -122,7 +125,7 @@ WriterLock::WriterLock(const char16_t* path) : lockPath_(std::u16string(path) + 
     lock = CreateFileW(AsWide(lockPath_.c_str()), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     return lock != INVALID_HANDLE_VALUE;
-  });
+  }, kLockPatienceMs);
   handle_ = reinterpret_cast<std::intptr_t>(lock);
 }
 
