@@ -6,6 +6,7 @@ else()
   find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TestPackages.cmake)
 
 function(tavelquin_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
