@@ -5,6 +5,8 @@
 #   A case whose name holds "Win81", "Win8" or "Win7" runs on that Windows
 #   version; every other case on Windows 10.
 #   Without a DISPLAY, the case gets an Xvfb of its own.
+#   "--boot-template" alone boots the template and ends.
+#   TAVELQUIN_DRAW_FRAMES=1: windows get their frames and captions (screenshots).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 for arg in "$@"; do
@@ -12,7 +14,10 @@ for arg in "$@"; do
 done
 
 . "$here/wine-common.sh"
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No desktop menu entries, and no device drivers (input, USB, mount and network
+# interface services): the programs under test are driven by window messages,
+# and a case starts about 1.5 s sooner without them.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedevice.exe=d;plugplay.exe=d"
 shared=${TAVELQUIN_WINEPREFIX:-${TMPDIR:-/tmp}/tavelquin-wineprefix-$(id -u)}
 template=$shared-template
 
@@ -30,14 +35,20 @@ if [ ! -f "$template/.tavelquin-ready" ]; then
   ) 9>"$template.lock"
 fi
 
+[ "$*" = --boot-template ] && exit 0
+
 case_dir=$(mktemp -d "${TMPDIR:-/tmp}/tavelquin-case.XXXXXX") || exit 1
 export WINEPREFIX=$case_dir/prefix
 xvfb_pid=
+# The prefix is removed in the background once its server has ended, so that
+# the next case need not wait for it. The removal holds a shared lock on
+# $shared-removals.lock until it is done: the test run takes that lock before
+# it ends, so that no prefix outlives it.
 cleanup() {
   wineserver -k 2>/dev/null
-  wineserver -w 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$case_dir"
+  exec 9>>"$shared-removals.lock" && flock -s 9
+  (wineserver -w 2>/dev/null; rm -rf "$case_dir") </dev/null >/dev/null 2>&1 &
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
@@ -68,6 +79,11 @@ case $filter in
   *Win7*) version=win7 ;;
 esac
 [ -n "$version" ] && wine reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null 2>&1
+# Without a window manager (Xvfb) wine draws the frames itself, for screenshots.
+if [ -n "${TAVELQUIN_DRAW_FRAMES:-}" ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+fi
 
 # Ended before CTest's own time-out, so that the clean-up always runs. A
 # program that wine could not start is started once more; it has done nothing.

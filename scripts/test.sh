@@ -59,6 +59,7 @@ export WINEPREFIX=$TAVELQUIN_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree
 cmake/wine-run.sh cmd /c exit >/dev/null 2>&1
 wineserver -p 2>/dev/null   # keep one server for the whole run
 trap 'WINEPREFIX=$TAVELQUIN_WINEPREFIX wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null' EXIT
+cmake/wine-run-private.sh --boot-template &   # ready by the time the win64 tests start
 
 if [ -x scripts/fuzz.sh ]; then
   step "short fuzzing runs"
@@ -78,6 +79,7 @@ run_ctest native
 
 step "win64 tests under wine64"
 run_ctest win64
+flock "$TAVELQUIN_WINEPREFIX-removals.lock" true   # the cases' prefixes are gone
 
 # One summary line over both runs, in CTest's words.
 total=0; bad=0
