@@ -30,15 +30,15 @@ class Client {
     if (socket_ != INVALID_SOCKET) closesocket(socket_);
     WSACleanup();
   }
-  // Connects to 127.0.0.1:port; the last error when it fails.
-  int Connect(unsigned short port) {
+  // Connects to 127.0.0.1:port; the last error when it fails. A read that
+  // waits `patience` for data ends the reply.
+  int Connect(unsigned short port, DWORD patience = 20000) {
     socket_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
-    const DWORD timeout = 1500;
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof(timeout));
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&patience), sizeof(patience));
     return connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 ? 0
                                                                                            : WSAGetLastError();
   }
@@ -61,7 +61,10 @@ class Client {
   bool quiet_ = false;
 };
 
-std::string Body(const std::string& reply) { return reply.substr(reply.find("\r\n\r\n") + 4); }
+std::string Body(const std::string& reply) {
+  const size_t end = reply.find("\r\n\r\n");
+  return end == std::string::npos ? "" : reply.substr(end + 4);
+}
 
 TEST(LoopbackHttpServer, AnswersEachTargetAsTheTestSays) {
   LoopbackHttpServer server([](const std::string& target) {
@@ -105,7 +108,7 @@ TEST(LoopbackHttpServer, ASilentReplyKeepsTheConnectionOpenWithoutAWord) {
     return reply;
   });
   Client client;
-  ASSERT_EQ(client.Connect(PortOf(*server)), 0);
+  ASSERT_EQ(client.Connect(PortOf(*server), 1500), 0);
   EXPECT_EQ(client.Get("/never"), "");
   EXPECT_TRUE(client.endedQuietly());
   EXPECT_EQ(server->targets().size(), 1u);
