@@ -45,6 +45,8 @@ function(tavelquin_add_test_msi target)
   if(DEFINED M_CONTACT)
     list(APPEND defines -D "Contact=${M_CONTACT}")
   endif()
+  get_filename_component(output_dir ${M_OUTPUT} DIRECTORY)
+  file(MAKE_DIRECTORY ${output_dir})
   add_custom_command(OUTPUT ${M_OUTPUT}
                      COMMAND wixl -a ${M_ARCH} -o ${M_OUTPUT} ${defines} ${TAVELQUIN_TEST_MSI_SOURCE}
                      WORKING_DIRECTORY ${payload_dir}
