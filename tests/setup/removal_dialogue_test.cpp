@@ -43,8 +43,8 @@ class RemovalDialogue : public ::testing::Test {
   }
 
   // The next message box of the dialogue, with its caption and text.
-  HWND Box(const std::wstring& caption, const std::wstring& text) {
-    const HWND box = wd::WaitForMessageBox(host_.id(), 60s);
+  HWND Box(const std::wstring& caption, const std::wstring& text, wd::Milliseconds timeout = 60s) {
+    const HWND box = wd::WaitForMessageBox(host_.id(), timeout);
     if (box == nullptr) return nullptr;
     // The box may show before its caption and text are set.
     wd::WaitUntil([&] { return wd::Text(box) == caption && wd::MessageBoxText(box) == text; });
@@ -92,6 +92,24 @@ TEST_F(RemovalDialogue, YesRunsThePassiveUninstallAndOffersAFreshStart) {
   EXPECT_EQ(std::string(uninstallLog.begin(), uninstallLog.end()), passiveCommand);
   const auto setupLog = testing_support::ReadBytes(setup_.root() / "setup.exe.log");
   EXPECT_EQ(std::string(setupLog.begin(), setupLog.end()), ".\\setup.exe\n");
+}
+
+TEST_F(RemovalDialogue, YesRemovesAnInstalledProductBeforeTheCompletionQuestion) {
+  ASSERT_EQ(InstallOldProduct(), 0u);
+  const std::wstring entry = kUninstallKey + L"\\" + kOldProductCode;
+  ASSERT_TRUE(RegistryKeyExists(entry));
+  const std::wstring name(kOldProductName, kOldProductName + std::size(kOldProductName) - 1);
+  Lines ini = kSetupIni;
+  ini.back() = u"v=" + std::u16string(name.begin(), name.end());
+  setup_.WriteSetupIni(ini);
+  StartRecorded();
+  const std::wstring contact(std::begin(kOldProductContact), std::end(kOldProductContact) - 1);
+  Answer(Box(L"Older version", L"Found '" + name + L"' by '" + contact + L"'. Remove it?"), IDYES);
+  // The Windows Installer's removal takes a while.
+  const HWND completed = Box(L"Removed", name + L" is removed. Start setup again?", 120s);
+  EXPECT_FALSE(RegistryKeyExists(entry)) << "still installed when the completion question shows";
+  Answer(completed, IDNO);
+  EXPECT_EQ(host_.WaitForExit(), 1u);
 }
 
 TEST_F(RemovalDialogue, EmptyUninstallCommandEndsWithoutFurtherMessage) {

@@ -65,7 +65,7 @@ inline IniLines DefaultSetupSection() {
   };
 }
 
-inline constexpr char kOldProductName[] = "Tavelquin Old Test";
+using setup_testing::kOldProductName;
 
 class PackageFolder {
  public:

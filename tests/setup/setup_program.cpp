@@ -109,4 +109,12 @@ void StageUninstallEntry(const UninstallEntry& entry) {
   }
 }
 
+std::optional<DWORD> InstallOldProduct() {
+  WCHAR system[MAX_PATH] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  const std::wstring package = testing_support::WindowsPath(TEST_BINARY_DIR "/packages/old_product.msi");
+  return windriver::RunAndWait(std::wstring(system) + L"\\msiexec.exe", L"/i \"" + package + L"\" /qn",
+                               std::chrono::seconds(120));
+}
+
 }  // namespace setup_testing

@@ -63,4 +63,12 @@ struct UninstallEntry {
 };
 void StageUninstallEntry(const UninstallEntry& entry);
 
+// The older product of the test packages (packages/old_product.msi), its
+// contact from ARPCONTACT.
+inline constexpr char kOldProductName[] = "Tavelquin Old Test";
+inline constexpr char16_t kOldProductContact[] = u"tests.example";
+inline const std::wstring kOldProductCode = L"{C59C0ED5-A945-4BA1-8EE6-62FC6FF353CF}";
+// Installs it for real with the Windows Installer; msiexec's exit code.
+std::optional<DWORD> InstallOldProduct();
+
 }  // namespace setup_testing

@@ -86,10 +86,7 @@ TEST(SetupRun, AnOlderProductIsRemovedAndSetupRunsAgain) {
   PackageFolder package;
   package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
   AddOffice(16);
-  wchar_t system[MAX_PATH] = {};
-  GetSystemDirectoryW(system, MAX_PATH);
-  const std::wstring msiexec = std::wstring(system) + L"\\msiexec.exe";
-  ASSERT_EQ(windriver::RunAndWait(msiexec, L"/i " + TestPackage("old_product.msi").wstring() + L" /qn", kRunTimeout), 0u);
+  ASSERT_EQ(setup_testing::InstallOldProduct(), 0u);
   ASSERT_TRUE(IsInstalled(L"Tavelquin Old Test"));
 
   windriver::Program setup = package.StartSetup();

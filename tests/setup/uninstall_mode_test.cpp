@@ -77,6 +77,16 @@ TEST(UninstallMode, FindsTheListedEntryByItsExactName) {
   }
 }
 
+TEST(UninstallMode, FindsAnOlderProductInstalledByTheWindowsInstaller) {
+  ASSERT_EQ(InstallOldProduct(), 0u);
+  const std::u16string name(kOldProductName, kOldProductName + std::size(kOldProductName) - 1);
+  SetupFolder setup(SetupIni({u"a=Other", u"old=" + name}));
+  ASSERT_EQ(setup.Run(L"/x64 /Uninstall "), 1u);
+  const std::u16string uninstallCmd = u"MsiExec.exe /I" + std::u16string(kOldProductCode.begin(), kOldProductCode.end());
+  EXPECT_EQ(RecordedFailure(),
+            (Failure{name, uninstallCmd, u"Found '" + name + u"' by '" + kOldProductContact + u"', remove it?"}));
+}
+
 TEST(UninstallMode, PercentSignsInEveryTextReachTheQuestionUnchanged) {
   StageUninstallEntry({L"{A}", u"Tavel 100%", u"%s & %d Press", u"MsiExec.exe /I{A}"});
   SetupFolder setup({u"[Setup]", u"Filename=Tavel", u"MsgOldVersionFound1=%s%d%n 100%", u"MsgOldVersionBy=%ls",
