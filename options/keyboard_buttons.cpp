@@ -5,8 +5,8 @@
 #include "options/keyboard_packages.h"
 #include "options/options_dialog.h"
 #include "options/resource.h"
-#include "options/shared/process_runners.h"
-#include "options/shared/uninstall_command.h"
+#include "program_services/process_runners.h"
+#include "program_services/uninstall_command.h"
 
 namespace {
 

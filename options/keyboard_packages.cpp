@@ -4,7 +4,7 @@
 
 #include "options/keyboard_choice.h"
 #include "options/keyboard_names.h"
-#include "options/shared/registry_text.h"
+#include "program_services/registry_text.h"
 
 KeyboardNameSet g_latinKeyboardNames;
 KeyboardNameSet g_greekKeyboardNames;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "options/center_on_parent.h"
+#include "program_services/center_on_parent.h"
 #include "options/dialog_settings.h"
 #include "options/keyboard_buttons.h"
 #include "options/link_address.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "options/center_on_parent.h"
+#include "program_services/center_on_parent.h"
 #include "setup/resource.h"
 #include "setup/result_ini.h"
 #include "setup/setup_state.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "options/shared/process_runners.h"
-#include "options/shared/uninstall_command.h"
+#include "program_services/process_runners.h"
+#include "program_services/uninstall_command.h"
 #include "setup/result_ini.h"
 #include "setup/setup_state.h"
 #include "setup/wide_text.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "options/shared/unicode_ini.h"
+#include "program_services/unicode_ini.h"
 #include "setup/setup_ini.h"
 #include "setup/setup_state.h"
 #include "setup/wide_text.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "options/shared/process_runners.h"
+#include "program_services/process_runners.h"
 #include "setup/install_plan.h"
 #include "setup/office_selector.h"
 #include "setup/removal_dialogue.h"

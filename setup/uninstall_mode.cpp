@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "options/shared/registry_text.h"
+#include "program_services/registry_text.h"
 #include "setup/old_version.h"
 #include "setup/result_ini.h"
 #include "setup/setup_state.h"

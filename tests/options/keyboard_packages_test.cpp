@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "options/keyboard_names.h"
-#include "options/shared/uninstall_command.h"
+#include "program_services/uninstall_command.h"
 #include "installed_keyboard.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "options/keyboard_packages.h"
-#include "options/shared/process_runners.h"
-#include "options/shared/uninstall_command.h"
+#include "program_services/process_runners.h"
+#include "program_services/uninstall_command.h"
 #include "installed_keyboard.h"
 #include "tests/support/helper_programs.h"
 

@@ -1,4 +1,4 @@
-#include "options/shared/registry_text.h"
+#include "program_services/registry_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "options/shared/process_runners.h"
+#include "program_services/process_runners.h"
 
 namespace {
 

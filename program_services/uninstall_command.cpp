@@ -1,4 +1,4 @@
-#include "options/shared/uninstall_command.h"
+#include "program_services/uninstall_command.h"
 
 std::u16string MakePassiveUninstallCommand(std::u16string_view uninstallString) {
   std::u16string command(uninstallString);

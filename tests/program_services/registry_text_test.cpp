@@ -1,6 +1,6 @@
 // Registry values read as text through the real registry of the wine prefix:
 // the text always ends inside the buffer, and what does not fit is absent.
-#include "options/shared/registry_text.h"
+#include "program_services/registry_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "options/shared/unicode_ini.h"
+#include "program_services/unicode_ini.h"
 
 #include <cerrno>
 #include <cstdio>

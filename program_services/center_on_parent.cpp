@@ -1,4 +1,4 @@
-#include "options/center_on_parent.h"
+#include "program_services/center_on_parent.h"
 
 void CenterOnParent(HWND dialog) {
   HWND reference = GetParent(dialog);

@@ -1,6 +1,6 @@
 // The two runners under wine64, with a helper program that waits and exits
 // with a chosen code as the started program.
-#include "options/shared/process_runners.h"
+#include "program_services/process_runners.h"
 
 #include <gtest/gtest.h>
 

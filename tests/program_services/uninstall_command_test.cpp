@@ -1,4 +1,4 @@
-#include "options/shared/uninstall_command.h"
+#include "program_services/uninstall_command.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "options/shared/process_runners.h"
+#include "program_services/process_runners.h"
 #include "tests/support/helper_programs.h"
 #include "tools/windriver/windriver.h"
 

@@ -1,5 +1,5 @@
 // CreateUnicodeIniFile and the platform's own profile calls after it.
-#include "options/shared/unicode_ini.h"
+#include "program_services/unicode_ini.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
