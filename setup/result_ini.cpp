@@ -31,11 +31,13 @@ void WriteResultText(const std::u16string& section, const std::u16string& key, c
   if (!HaveResultIni()) return;
   // A file the profile call creates itself would be single-byte.
   if (GetFileAttributesW(g_resultIniPath) == INVALID_FILE_ATTRIBUTES) CreateUnicodeIniFile(g_resultIniPath);
-  (void)WritePrivateProfileStringW(setup::Wide(section), setup::Wide(key), setup::Wide(value), g_resultIniPath);
+  const std::u16string quoted = setup::QuoteProfileValue(value);
+  (void)WritePrivateProfileStringW(setup::Wide(section), setup::Wide(key), setup::Wide(quoted), g_resultIniPath);
 }
 
 setup::IniEntryList ReadVersionEntries() {
   setup::IniEntryList entries;
   ReadIniSection(g_resultIniPath, setup::Wide(setup::VersionsSection(setup::Text16(g_filename))), entries);
+  for (setup::IniEntry& entry : entries) entry.value = setup::UnquoteSectionValue(entry.value);
   return entries;
 }

@@ -13,8 +13,11 @@ void StartResultIniAfresh();
 // At most 511 units.
 std::u16string ReadResultText(const std::u16string& section, const char16_t* key, const char16_t* fallback);
 
-// Creates the file in UTF-16LE first when it is missing.
+// Creates the file in UTF-16LE first when it is missing. The value is stored
+// inside one extra pair of quotation marks, so that ReadResultText gives it
+// back exactly as written.
 void WriteResultText(const std::u16string& section, const std::u16string& key, const std::u16string& value);
 
-// The versions section (named after Filename), in line order.
+// The versions section (named after Filename), in line order, each value
+// without the pair of quotation marks that WriteResultText added.
 setup::IniEntryList ReadVersionEntries();

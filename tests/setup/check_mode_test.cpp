@@ -92,27 +92,27 @@ TEST(CheckMode, RecordsEachInstallationFoundUnderItsYearAndBitness) {
   };
   const Case cases[] = {
       {"2000 takes the 2007 package", {{1, 9, REG_SZ, folder}}, L"/x64 /Check ",
-       {u"Microsoft Office 2000 - x64=TavelPkg_2007_x64"}},
+       {u"Microsoft Office 2000 - x64=\"TavelPkg_2007_x64\""}},
       {"2002 through a number", {{2, 10, REG_DWORD, dword}}, L"/x64 /Check ",
-       {u"Microsoft Office 2002 - x64=TavelPkg_2007_x64"}},
+       {u"Microsoft Office 2002 - x64=\"TavelPkg_2007_x64\""}},
       {"2003 through an empty binary value", {{3, 11, REG_BINARY, {}}}, L"/x64 /Check ",
-       {u"Microsoft Office 2003 - x86=TavelPkg_2007_x86"}},
+       {u"Microsoft Office 2003 - x86=\"TavelPkg_2007_x86\""}},
       {"2007 through an empty text", {{4, 12, REG_SZ, TextBytes(L"")}}, L"/x64 /Check ",
-       {u"Microsoft Office 2007 - x86=TavelPkg_2007_x86"}},
+       {u"Microsoft Office 2007 - x86=\"TavelPkg_2007_x86\""}},
       {"2010 in the second series", {{2, 14, REG_SZ, folder}}, L"/x64 /Check ",
-       {u"Microsoft Office 2010 - x64=TavelPkg_2010_x64"}},
+       {u"Microsoft Office 2010 - x64=\"TavelPkg_2010_x64\""}},
       {"a path too long for the buffer still counts", {{1, 15, REG_SZ, longPath}}, L"/x64 /Check ",
-       {u"Microsoft Office 2013 - x64=TavelPkg_2013_x64"}},
+       {u"Microsoft Office 2013 - x64=\"TavelPkg_2013_x64\""}},
       {"2016 stands for its successors", {{4, 16, REG_SZ, folder}}, L"/x64 /Check ",
-       {u"Microsoft Office 2016/2019/2021/2024/365 - x86=TavelPkg_2016_x86"}},
+       {u"Microsoft Office 2016/2019/2021/2024/365 - x86=\"TavelPkg_2016_x86\""}},
       {"the same key found twice is listed once", {{1, 16, REG_SZ, folder}, {2, 16, REG_SZ, folder}}, L"/x64 /Check ",
-       {u"Microsoft Office 2016/2019/2021/2024/365 - x64=TavelPkg_2016_x64"}},
+       {u"Microsoft Office 2016/2019/2021/2024/365 - x64=\"TavelPkg_2016_x64\""}},
       {"without /x64 the first series record 86", {{1, 14, REG_SZ, folder}, {3, 14, REG_SZ, folder}}, L"/Check",
-       {u"Microsoft Office 2010 - x86=TavelPkg_2010_x86"}},
+       {u"Microsoft Office 2010 - x86=\"TavelPkg_2010_x86\""}},
       {"several in probe order", {{3, 9, REG_SZ, folder}, {1, 16, REG_SZ, folder}, {2, 12, REG_SZ, folder}},
        L"/x64 /Check ",
-       {u"Microsoft Office 2016/2019/2021/2024/365 - x64=TavelPkg_2016_x64",
-        u"Microsoft Office 2007 - x64=TavelPkg_2007_x64", u"Microsoft Office 2000 - x86=TavelPkg_2007_x86"}},
+       {u"Microsoft Office 2016/2019/2021/2024/365 - x64=\"TavelPkg_2016_x64\"",
+        u"Microsoft Office 2007 - x64=\"TavelPkg_2007_x64\"", u"Microsoft Office 2000 - x86=\"TavelPkg_2007_x86\""}},
       {"a key without the value is no find", {{1, 14, REG_SZ, folder, L"Other"}}, L"/x64 /Check ", {}},
       {"major 13 is not probed", {{1, 13, REG_SZ, folder}}, L"/x64 /Check ", {}},
   };
@@ -128,6 +128,7 @@ TEST(CheckMode, RecordsEachInstallationFoundUnderItsYearAndBitness) {
       if (value.valueName.empty() && value.major != 13) found.push_back(ProbeKey(value.series, value.major));
     }
     ASSERT_EQ(setup.Run(c.arguments), 0u);
+    // Each value stands in the quotation marks that make it come back exactly.
     EXPECT_EQ(ResultSection(u"Tavel", u"Tavel"), c.versions);
     EXPECT_EQ(ResultText(u"Tavel", u"Tavel_success", u"FoundVersion"), c.versions.empty() ? u"" : u"true");
     EXPECT_EQ(ReadLog(u"Tavel"), ProbeLog(found));

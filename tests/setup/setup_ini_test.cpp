@@ -44,15 +44,15 @@ TEST(SetupIni, SectionsReachTheModesAsTheProfileCallsGiveThem) {
        {u"v=Old Tavel"}, 1, u"Found 'Old Tavel' by 'Tavel Press'?"},
       {"every duplicate OldVersions key counts", texts, {u"v=Other", u"v=Old Tavel"}, 1,
        u"Found 'Old Tavel' by 'Tavel Press'?"},
-      // Read back, the profile call drops the leading blank of the question,
-      // and the quotation marks too when they enclose it whole.
+      // The question comes back as composed: its leading blank, and the
+      // quotation marks that enclose it whole, stay.
       {"Setup keys match in exact case", {u"msgoldversionfound1=Found", u"MsgOldVersionBy=by", u"MsgOldVersionFound2=?"},
-       {u"v=Old Tavel"}, 1, u"'Old Tavel' by 'Tavel Press'?"},
+       {u"v=Old Tavel"}, 1, u" 'Old Tavel' by 'Tavel Press'?"},
       {"a section of 9,997 units is read", texts, fit9997, 1, u"Found 'Old Tavel' by 'Tavel Press'?"},
       {"a section of 9,998 units is ignored whole", texts, fit9998, 0, u""},
       {"an overfull Setup section leaves every text empty",
        {u"MsgOldVersionFound1=Found", u"big=" + std::u16string(12000, u'b')}, {u"v=Old Tavel"}, 1,
-       u"Old Tavel'  'Tavel Press"},
+       u" 'Old Tavel'  'Tavel Press'"},
   };
   StageUninstallEntry(kOldTavel);
   SetupFolder setup({});

@@ -43,6 +43,8 @@ TEST(UninstallMode, FindsTheListedEntryByItsExactName) {
   StageUninstallEntry({L"{D}", u"Tavel Long Contact", std::u16string(256, u'c'), std::u16string(256, u'u')});
   StageUninstallEntry({L"{E}", std::u16string(256, u'n'), u"Tavel Press", u"MsiExec.exe /I{E}"});
   StageUninstallEntry({L"{F}", u"Tavel Bare", u"", u""});
+  StageUninstallEntry({L"{Q}", u"\"Tavel Quoted\"", u"\"Tavel Press\"", u"\"C:\\Old Tavel\\unins000.exe\""});
+  StageUninstallEntry({L"{S}", u"'Tavel Single'", u"AB", u"'C:\\Old Tavel\\unins000.exe'"});
   const Failure none{};
   struct Case {
     const char* what;
@@ -59,6 +61,11 @@ TEST(UninstallMode, FindsTheListedEntryByItsExactName) {
        {u"Tavel Long Contact", u"", u"Found 'Tavel Long Contact', remove it?"}},
       {"an entry without contact or command", {u"a=Tavel Bare"}, 1,
        {u"Tavel Bare", u"", u"Found 'Tavel Bare', remove it?"}},
+      {"quotation marks come back as written", {u"a=\"Tavel Quoted\""}, 1,
+       {u"\"Tavel Quoted\"", u"\"C:\\Old Tavel\\unins000.exe\"",
+        u"Found '\"Tavel Quoted\"' by '\"Tavel Press\"', remove it?"}},
+      {"so do single quotation marks", {u"a='Tavel Single'"}, 1,
+       {u"'Tavel Single'", u"'C:\\Old Tavel\\unins000.exe'", u"Found ''Tavel Single'', remove it?"}},
       {"letter case differs", {u"a=tavel latin 1.0"}, 0, none},
       {"the installed name has a trailing blank", {u"a=Tavel Greek 1.0"}, 0, none},
       {"a display name too long for its buffer is passed over", {u"a=" + std::u16string(256, u'n')}, 0, none},
