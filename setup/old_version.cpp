@@ -9,6 +9,20 @@ bool IsOldVersionName(std::u16string_view displayName, const IniEntryList& oldVe
   return false;
 }
 
+bool IsRecordedOldVersion(std::u16string_view displayName, std::u16string_view recordedName,
+                          const IniEntryList& oldVersions) {
+  return displayName == recordedName && IsOldVersionName(displayName, oldVersions);
+}
+
+std::u16string_view RegistryViewName(RegistryView view) { return view == RegistryView::Bits64 ? u"64" : u"32"; }
+
+std::optional<RegistryView> ParseRegistryView(std::u16string_view name) {
+  for (const RegistryView view : {RegistryView::Bits64, RegistryView::Bits32}) {
+    if (name == RegistryViewName(view)) return view;
+  }
+  return std::nullopt;
+}
+
 std::u16string OldVersionMessage(const OldVersionTexts& texts, std::u16string_view displayName,
                                  std::u16string_view contact) {
   std::u16string message(texts.found1);

@@ -14,15 +14,25 @@ constexpr wchar_t kUninstallKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersi
 constexpr DWORD kSubKeyNameCapacity = 512;
 constexpr std::size_t kUninstallValueUnits = 256;  // 512 bytes: 255 units and the terminator
 
-// Reads the entry's three texts when its DisplayName names an older version.
-bool ReadIfOldVersion(const WCHAR* subKeyName, WCHAR (&displayName)[kOldVersionTextCapacity],
+struct Search {
+  REGSAM view;
+  std::optional<std::u16string_view> recordedName;
+};
+
+bool IsWanted(const Search& search, std::u16string_view displayName) {
+  if (search.recordedName) return setup::IsRecordedOldVersion(displayName, *search.recordedName, OldVersionList);
+  return setup::IsOldVersionName(displayName, OldVersionList);
+}
+
+// Reads the entry's three texts when its DisplayName is the one searched for.
+bool ReadIfOldVersion(const Search& search, const WCHAR* subKeyName, WCHAR (&displayName)[kOldVersionTextCapacity],
                       WCHAR (&contact)[kOldVersionTextCapacity], WCHAR (&uninstallCommand)[kOldVersionTextCapacity]) {
   const std::wstring path = std::wstring(kUninstallKey) + L"\\" + subKeyName;
   HKEY entry = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &entry) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | search.view, &entry) != ERROR_SUCCESS) return false;
   WCHAR name[kOldVersionTextCapacity] = {};
   const bool accepted = ReadRegistryValueText(entry, L"DisplayName", name, kUninstallValueUnits) &&
-                        setup::IsOldVersionName(setup::Text16(name), OldVersionList);
+                        IsWanted(search, setup::Text16(name));
   if (accepted) {
     setup::CopyInto(displayName, setup::Text16(name));
     (void)ReadRegistryValueText(entry, L"Contact", contact, kUninstallValueUnits);
@@ -32,13 +42,18 @@ bool ReadIfOldVersion(const WCHAR* subKeyName, WCHAR (&displayName)[kOldVersionT
   return accepted;
 }
 
+// The view this build's own search sees.
+constexpr setup::RegistryView kOwnView = sizeof(void*) == 8 ? setup::RegistryView::Bits64 : setup::RegistryView::Bits32;
+
 }  // namespace
 
-bool FindOldVersion(WCHAR (&displayName)[kOldVersionTextCapacity], WCHAR (&contact)[kOldVersionTextCapacity],
+bool FindOldVersion(REGSAM view, std::optional<std::u16string_view> recordedName,
+                    WCHAR (&displayName)[kOldVersionTextCapacity], WCHAR (&contact)[kOldVersionTextCapacity],
                     WCHAR (&uninstallCommand)[kOldVersionTextCapacity]) {
   displayName[0] = contact[0] = uninstallCommand[0] = 0;
+  const Search search{view, recordedName};
   HKEY uninstall = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ, &uninstall) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ | view, &uninstall) != ERROR_SUCCESS) return false;
   bool found = false;
   for (DWORD index = 0; !found; ++index) {
     WCHAR subKeyName[kSubKeyNameCapacity] = {};
@@ -46,7 +61,7 @@ bool FindOldVersion(WCHAR (&displayName)[kOldVersionTextCapacity], WCHAR (&conta
     const LONG status = RegEnumKeyExW(uninstall, index, subKeyName, &length, nullptr, nullptr, nullptr, nullptr);
     if (status == ERROR_MORE_DATA) continue;  // a name longer than 511 units
     if (status != ERROR_SUCCESS) break;       // no items left, or the key failed
-    found = ReadIfOldVersion(subKeyName, displayName, contact, uninstallCommand);
+    found = ReadIfOldVersion(search, subKeyName, displayName, contact, uninstallCommand);
   }
   (void)RegCloseKey(uninstall);
   return found;
@@ -56,10 +71,11 @@ int RunUninstallMode() {
   WCHAR displayName[kOldVersionTextCapacity];
   WCHAR contact[kOldVersionTextCapacity];
   WCHAR uninstallCommand[kOldVersionTextCapacity];
-  if (!FindOldVersion(displayName, contact, uninstallCommand)) return 0;
+  if (!FindOldVersion(0, std::nullopt, displayName, contact, uninstallCommand)) return 0;
   const std::u16string failure = setup::FailureSection(setup::Text16(g_filename));
   WriteResultText(failure, u"OldVersion", std::u16string(setup::Text16(displayName)));
   WriteResultText(failure, u"OldVersionUninstallCmd", std::u16string(setup::Text16(uninstallCommand)));
+  WriteResultText(failure, u"OldVersionView", std::u16string(setup::RegistryViewName(kOwnView)));
   const setup::OldVersionTexts texts{setup::Text16(SetupText(u"MsgOldVersionFound1")),
                                      setup::Text16(SetupText(u"MsgOldVersionBy")),
                                      setup::Text16(SetupText(u"MsgOldVersionFound2"))};

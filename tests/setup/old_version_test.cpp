@@ -25,6 +25,37 @@ TEST(OldVersion, NameMustEqualAListedValueExactly) {
   EXPECT_FALSE(setup::IsOldVersionName(u"Tavel Latin 1.0", {}));
 }
 
+TEST(OldVersion, OnlyTheRecordedNameStillListedIsRemoved) {
+  const setup::IniEntryList oldVersions{{u"a", u"Tavel Latin 1.0"}, {u"b", u"Tavel Greek 1.0"}};
+  struct Case {
+    std::u16string displayName;
+    std::u16string recorded;
+    bool expected;
+  };
+  const Case cases[] = {
+      {u"Tavel Latin 1.0", u"Tavel Latin 1.0", true},
+      {u"Tavel Greek 1.0", u"Tavel Latin 1.0", false},  // listed, but not the one asked about
+      {u"Other Product", u"Other Product", false},      // a planted name of an unlisted product
+      {u"tavel latin 1.0", u"tavel latin 1.0", false},
+      {u"", u"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(setup::IsRecordedOldVersion(c.displayName, c.recorded, oldVersions), c.expected)
+        << std::string(c.displayName.begin(), c.displayName.end());
+  }
+}
+
+TEST(OldVersion, ViewNamesRoundTripAndNothingElseNamesAView) {
+  for (const auto view : {setup::RegistryView::Bits64, setup::RegistryView::Bits32}) {
+    EXPECT_EQ(setup::ParseRegistryView(setup::RegistryViewName(view)), view);
+  }
+  EXPECT_EQ(setup::RegistryViewName(setup::RegistryView::Bits64), u"64");
+  EXPECT_EQ(setup::RegistryViewName(setup::RegistryView::Bits32), u"32");
+  for (const std::u16string_view name : {u"", u"86", u" 64", u"64 ", u"064", u"x64", u"\"64\""}) {
+    EXPECT_EQ(setup::ParseRegistryView(name), std::nullopt) << std::string(name.begin(), name.end());
+  }
+}
+
 TEST(OldVersion, MessageNamesTheContactOnlyWhenLongerThanTwo) {
   const setup::OldVersionTexts texts{u"Found", u"by", u", remove it?"};
   struct Case {

@@ -63,6 +63,15 @@ class RemovalDialogue : public ::testing::Test {
   wd::Program host_;
 };
 
+// The text inside one pair of quotation marks.
+template <typename Text>
+Text Quoted(const Text& text) {
+  Text quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
 const wchar_t kQuestion[] = L"Found 'Old Tavel' by 'Tavel Press'. Remove it?";
 const wchar_t kCompleted[] = L"Old Tavel is removed. Start setup again?";
 
@@ -112,12 +121,99 @@ TEST_F(RemovalDialogue, YesRemovesAnInstalledProductBeforeTheCompletionQuestion)
   EXPECT_EQ(host_.WaitForExit(), 1u);
 }
 
+TEST_F(RemovalDialogue, FullyQuotedUninstallPathWithBlanksStaysQuoted) {
+  const std::filesystem::path folder = setup_.root() / "Old Tavel";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path uninstaller = folder / "unins000.exe";
+  std::filesystem::copy_file(testing_support::HelperProgram(L"recorder.exe"), uninstaller);
+  Start({L"{A}", u"Old Tavel", u"Tavel Press", Quoted(uninstaller.u16string())});
+  EXPECT_EQ(ResultText(u"Tavel", u"Tavel_failure", u"OldVersionUninstallCmd"), Quoted(uninstaller.u16string()));
+  Answer(Box(L"Older version", kQuestion), IDYES);
+  Answer(Box(L"Removed", kCompleted), IDNO);
+  EXPECT_EQ(host_.WaitForExit(), 1u);
+  const auto log = testing_support::ReadBytes(uninstaller.wstring() + L".log");
+  EXPECT_EQ(std::string(log.begin(), log.end()), Quoted(uninstaller.string()) + " /passive \n");
+}
+
+// A user-level program rewrites the recorded command while the question waits.
+TEST_F(RemovalDialogue, PlantedUninstallCommandIsNeverRun) {
+  ASSERT_EQ(InstallOldProduct(), 0u);
+  const std::wstring entry = kUninstallKey + L"\\" + kOldProductCode;
+  const std::u16string name(kOldProductName, kOldProductName + std::size(kOldProductName) - 1);
+  Lines ini = kSetupIni;
+  ini.back() = u"v=" + name;
+  setup_.WriteSetupIni(ini);
+  StartRecorded();
+  const HWND question = wd::WaitForMessageBox(host_.id(), 60s);
+  const std::filesystem::path planted = setup_.AddProgram(testing_support::HelperProgram(L"recorder.exe"));
+  ASSERT_TRUE(WritePrivateProfileStringW(L"Tavel_failure", L"OldVersionUninstallCmd",
+                                         (Quoted(planted.wstring()) + L" /I{A}").c_str(),
+                                         (UserDataFolder() / "Tavel.ini").c_str()));
+  Answer(question, IDYES);
+  const std::wstring wideName(name.begin(), name.end());
+  const HWND completed = Box(L"Removed", wideName + L" is removed. Start setup again?", 120s);
+  EXPECT_FALSE(RegistryKeyExists(entry)) << "the older product was not removed by its own command";
+  Answer(completed, IDNO);
+  EXPECT_EQ(host_.WaitForExit(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(planted.wstring() + L".log"));
+}
+
 TEST_F(RemovalDialogue, EmptyUninstallCommandEndsWithoutFurtherMessage) {
   Start({L"{A}", u"Old Tavel", u"Tavel Press", u""});
   Answer(Box(L"Older version", kQuestion), IDYES);
   EXPECT_EQ(host_.WaitForExit(), 1u);
   EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
 }
+
+// The failure section as a user-level program could leave it, with a command
+// of its own and the view where the removal searches again; the entry is
+// staged in one of the views, its command running the same recorder.
+struct ViewCase {
+  const char* name;
+  bool stagedIn32BitView;
+  std::u16string displayName;  // of the entry, also recorded as OldVersion
+  const char16_t* view;        // none: not recorded
+  bool removed;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+
+class RemovalDialogueView : public RemovalDialogue, public testing::WithParamInterface<ViewCase> {};
+
+TEST_P(RemovalDialogueView, RunsOnlyTheCommandOfTheListedEntryInTheRecordedView) {
+  const ViewCase& c = GetParam();
+  const std::filesystem::path uninstaller = setup_.AddProgram(testing_support::HelperProgram(L"recorder.exe"));
+  StageUninstallEntry({L"{A}", c.displayName, u"", Quoted(uninstaller.u16string()) + u" /I{A}"},
+                      c.stagedIn32BitView ? kUninstallKey32 : kUninstallKey);
+  Lines failure{u"[Tavel_failure]", u"OldVersion=" + c.displayName, u"OldVersionMessage=Remove it?",
+                u"OldVersionUninstallCmd=" + Quoted(uninstaller.u16string()) + u" /I{P}"};
+  if (c.view != nullptr) failure.push_back(u"OldVersionView=" + std::u16string(c.view));
+  std::filesystem::create_directories(UserDataFolder());
+  WriteIniFile(UserDataFolder() / "Tavel.ini", failure);
+  host_ = wd::Program::Start(setup_.AddProgram(testing_support::WindowsPath(REMOVAL_HOST_EXE)).wstring(), L"",
+                             setup_.root().wstring());
+  ASSERT_TRUE(host_.started());
+
+  Answer(Box(L"Older version", L"Remove it?"), IDYES);
+  if (c.removed) {
+    const std::wstring name(c.displayName.begin(), c.displayName.end());
+    Answer(Box(L"Removed", name + L" is removed. Start setup again?"), IDNO);
+  }
+  EXPECT_EQ(host_.WaitForExit(), 1u);
+  EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
+  const auto log = testing_support::ReadBytes(uninstaller.wstring() + L".log");
+  const std::string expected = c.removed ? Quoted(uninstaller.string()) + " /X{A} /passive \n" : "";
+  EXPECT_EQ(std::string(log.begin(), log.end()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemovalDialogueView,
+    testing::Values(ViewCase{"The32BitView", true, u"Old Tavel", u"32", true},
+                    ViewCase{"NotInTheRecordedView", true, u"Old Tavel", u"64", false},
+                    ViewCase{"NoViewRecorded", false, u"Old Tavel", nullptr, false},
+                    ViewCase{"UnknownView", false, u"Old Tavel", u"x64", false},
+                    ViewCase{"ProductNotListed", false, u"Other Tavel", u"64", false}),
+    [](const testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RemovalDialogue, NothingRecordedShowsNothing) {
   host_ = wd::Program::Start(setup_.AddProgram(testing_support::WindowsPath(REMOVAL_HOST_EXE)).wstring(), L"",

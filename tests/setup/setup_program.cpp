@@ -100,8 +100,8 @@ bool RegistryKeyExists(const std::wstring& key) {
   return true;
 }
 
-void StageUninstallEntry(const UninstallEntry& entry) {
-  const std::wstring key = kUninstallKey + L"\\" + entry.subKey;
+void StageUninstallEntry(const UninstallEntry& entry, const std::wstring& uninstallKey) {
+  const std::wstring key = uninstallKey + L"\\" + entry.subKey;
   const std::pair<const wchar_t*, const std::u16string*> values[] = {
       {L"DisplayName", &entry.displayName}, {L"Contact", &entry.contact}, {L"UninstallString", &entry.uninstallString}};
   for (const auto& [name, text] : values) {

@@ -52,6 +52,8 @@ void DeleteRegistryTree(const std::wstring& key);
 bool RegistryKeyExists(const std::wstring& key);
 
 inline const std::wstring kUninstallKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+// The same key in the 32-bit view, as the test's 64-bit process reaches it.
+inline const std::wstring kUninstallKey32 = L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 // An entry of the Uninstall key as an installer leaves it; empty texts are
 // left out.
@@ -61,7 +63,7 @@ struct UninstallEntry {
   std::u16string contact;
   std::u16string uninstallString;
 };
-void StageUninstallEntry(const UninstallEntry& entry);
+void StageUninstallEntry(const UninstallEntry& entry, const std::wstring& uninstallKey = kUninstallKey);
 
 // The older product of the test packages (packages/old_product.msi), its
 // contact from ARPCONTACT.

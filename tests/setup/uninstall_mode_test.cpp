@@ -78,6 +78,8 @@ TEST(UninstallMode, FindsTheListedEntryByItsExactName) {
     RemoveResultFiles(u"Tavel");
     ASSERT_EQ(setup.Run(L"/x64 /Uninstall "), c.exitCode);
     EXPECT_EQ(RecordedFailure(), c.failure);
+    // The view searched, for the removal to search again.
+    EXPECT_EQ(ResultText(u"Tavel", u"Tavel_failure", u"OldVersionView"), c.exitCode == 1 ? u"64" : u"");
     if (c.exitCode == 0) {
       EXPECT_FALSE(std::filesystem::exists(UserDataFolder() / "Tavel.ini"));
     }
