@@ -1,6 +1,28 @@
 #include "setup/hand_over.h"
 
+#include <algorithm>
+
 namespace setup {
+namespace {
+
+char16_t AsciiLower(char16_t unit) { return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit; }
+
+bool EqualsIgnoringAsciiCase(std::u16string_view text, std::u16string_view lower) {
+  return std::ranges::equal(text, lower, [](char16_t a, char16_t b) { return AsciiLower(a) == b; });
+}
+
+// "C:\" and the like; "\\server\share" and "\\?\C:\" do not start so.
+bool StartsWithDriveRoot(std::u16string_view path) {
+  return path.size() >= 3 && AsciiLower(path[0]) >= u'a' && AsciiLower(path[0]) <= u'z' && path[1] == u':' &&
+         path[2] == u'\\';
+}
+
+bool NamesOptionsProgram(std::u16string_view path) {
+  const std::u16string_view name = path.substr(path.rfind(u'\\') + 1);
+  return EqualsIgnoringAsciiCase(name, u"verbaconf32.exe") || EqualsIgnoringAsciiCase(name, u"verbaconf64.exe");
+}
+
+}  // namespace
 
 bool IsHandOverValue(std::u16string_view cmd) {
   return cmd.find(u".exe") != std::u16string_view::npos || cmd.find(u".EXE") != std::u16string_view::npos;
@@ -9,7 +31,7 @@ bool IsHandOverValue(std::u16string_view cmd) {
 std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd) {
   if (cmd.size() >= 2 && cmd.front() == u'"' && cmd.back() == u'"') cmd = cmd.substr(1, cmd.size() - 2);
   if (cmd.find(u'"') != std::u16string_view::npos) return std::nullopt;
-  if (!cmd.ends_with(u".exe") && !cmd.ends_with(u".EXE")) return std::nullopt;
+  if (!StartsWithDriveRoot(cmd) || !NamesOptionsProgram(cmd)) return std::nullopt;
   return std::u16string(cmd);
 }
 

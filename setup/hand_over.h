@@ -12,10 +12,12 @@ namespace setup {
 bool IsHandOverValue(std::u16string_view cmd);
 
 // The program path the value names: the value itself, or its text inside one
-// enclosing pair of quotation marks, ending in ".exe" or ".EXE" and holding no
-// further quotation mark. Anything else (arguments after the path, an empty
-// value, "-") names no program: setup runs elevated, and the file lies in the
-// user's folder, so its text must never carry arguments into that start.
+// enclosing pair of quotation marks, when it is an absolute path on a drive
+// ("X:\...") holding no further quotation mark and its last element is
+// Verbaconf32.exe or Verbaconf64.exe in any letter case. Anything else (a
+// relative or network path, another program, arguments after the path, an
+// empty value, "-") names no program: setup runs elevated, and the file lies
+// in the user's folder, where the user's own programs can write it.
 std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd);
 
 // The command line that starts the program with no arguments.

@@ -35,12 +35,15 @@ bool IsExistingFile(const WCHAR* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-// The program by its full path, so that what was checked is what runs.
+// A drive letter mapped to a network share counts as a network path.
+bool IsOnLocalDrive(const std::u16string& program) {
+  return GetDriveTypeW(setup::Wide(program.substr(0, 3))) != DRIVE_REMOTE;
+}
+
+// The absolute path as checked, quoted, with no arguments.
 void StartHandOverProgram(const std::u16string& program) {
-  WCHAR fullPath[MAX_PATH] = {};
-  const DWORD length = GetFullPathNameW(setup::Wide(program), MAX_PATH, fullPath, nullptr);
-  if (length == 0 || length >= MAX_PATH || !IsExistingFile(fullPath)) return;
-  (void)RunProgramAndWait(setup::WideString(setup::QuotedProgramCommand(setup::Text16(fullPath, length))), SW_SHOWNORMAL);
+  if (!IsExistingFile(setup::Wide(program)) || !IsOnLocalDrive(program)) return;
+  (void)RunProgramAndWait(setup::WideString(setup::QuotedProgramCommand(program)), SW_SHOWNORMAL);
 }
 
 }  // namespace

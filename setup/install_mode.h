@@ -7,6 +7,7 @@
 // installer's failure code.
 int RunInstallMode();
 
-// Starts the program named by cmd in the user's setup.ini (section RUN) with
-// no arguments, waits for it, and writes cmd=- afterwards. Returns 0.
+// Starts the options program named by cmd in the user's setup.ini (section
+// RUN) by its absolute local path with no arguments, waits for it, and writes
+// cmd=- afterwards. Returns 0.
 int RunPostInstallCommand();

@@ -18,6 +18,8 @@ IniLines WithKeys(std::initializer_list<std::pair<std::string, std::string>> cha
   return section;
 }
 
+std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
+
 // The options program's stand-in, in a folder whose name has a blank.
 std::filesystem::path AddHandOverProgram(const PackageFolder& package) {
   const std::filesystem::path folder = package.Root() / L"Hand Over";
@@ -105,11 +107,15 @@ TEST(InstallMode, PackageThatCannotStartIsRecordedAsFailed) {
   EXPECT_TRUE(RecordedStarts(handOver).empty());
 }
 
-// What the hand-over value makes setup start, and what it leaves behind.
+// ---- the hand-over ----------------------------------------------------------------------
+
+// What the hand-over value makes setup start, and what it leaves behind. The
+// options program's stand-in is "Hand Over\Verbaconf64.exe"; another program
+// lies beside it as other.exe.
 struct HandOverCase {
   const char* name;
   std::wstring (*value)(const std::filesystem::path& program);
-  bool started;
+  std::wstring (*started)(const std::filesystem::path& program);  // the command line it is started with; "" for none
   std::wstring (*after)(const std::filesystem::path& program);
 };
 
@@ -120,39 +126,55 @@ std::wstring Empty(const std::filesystem::path&) { return L""; }
 std::wstring Plain(const std::filesystem::path& p) { return p.wstring(); }
 std::wstring Quoted(const std::filesystem::path& p) { return L"\"" + p.wstring() + L"\""; }
 std::wstring MixedCase(const std::filesystem::path& p) { return (p.parent_path() / L"Verbaconf64.Exe").wstring(); }
+std::wstring UpperCase(const std::filesystem::path& p) { return (p.parent_path() / L"VERBACONF64.EXE").wstring(); }
+std::wstring UpperCaseQuoted(const std::filesystem::path& p) { return Quoted(UpperCase(p)); }
 std::wstring WithArguments(const std::filesystem::path& p) { return Quoted(p) + L" /LatinMode=1"; }
-std::wstring Missing(const std::filesystem::path& p) { return (p.parent_path() / L"Missing.exe").wstring(); }
+std::wstring Missing(const std::filesystem::path& p) {
+  return (p.parent_path() / L"Missing" / L"Verbaconf64.exe").wstring();
+}
+// From the x64 folder, the current one when the hand-over runs, this names the stand-in.
+std::wstring Relative(const std::filesystem::path&) { return L"..\\Hand Over\\Verbaconf64.exe"; }
+std::wstring Network(const std::filesystem::path&) { return L"\\\\127.0.0.1\\share\\Verbaconf64.exe"; }
+std::wstring DevicePath(const std::filesystem::path& p) { return L"\\\\?\\" + p.wstring(); }
+std::wstring OtherProgram(const std::filesystem::path& p) { return (p.parent_path() / L"other.exe").wstring(); }
 
 class InstallModeHandOver : public testing::TestWithParam<HandOverCase> {};
 
-TEST_P(InstallModeHandOver, StartsOnlyAnExistingProgramWithoutArguments) {
+TEST_P(InstallModeHandOver, StartsOnlyTheOptionsProgramByItsAbsoluteLocalPath) {
   const HandOverCase& c = GetParam();
   PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
   const std::filesystem::path handOver = AddHandOverProgram(package);
+  const std::filesystem::path other = handOver.parent_path() / L"other.exe";
+  std::filesystem::copy_file(RecorderExe(), other);
   WriteHandOverCommand(c.value(handOver));
   WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
 
   windriver::Program setup = StartInstallMode(package);
   EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
-  const std::vector<std::string> starts = RecordedStarts(handOver);
-  if (c.started) {
-    const std::wstring quoted = Quoted(handOver);
-    EXPECT_EQ(starts, std::vector<std::string>{std::string(quoted.begin(), quoted.end())});
+  const std::wstring started = c.started(handOver);
+  if (started.empty()) {
+    EXPECT_TRUE(RecordedStarts(handOver).empty());
   } else {
-    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(RecordedStarts(handOver), std::vector<std::string>{Narrow(started)});
   }
+  EXPECT_TRUE(RecordedStarts(other).empty());
   EXPECT_EQ(HandOverCommand(), c.after(handOver));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstallModeHandOver,
-                         testing::Values(HandOverCase{"Dash", Dash, false, Dash},
-                                         HandOverCase{"Empty", Empty, false, Empty},
-                                         HandOverCase{"MixedCaseExtension", MixedCase, false, MixedCase},
-                                         HandOverCase{"PathWithBlanks", Plain, true, Dash},
-                                         HandOverCase{"QuotedPathWithBlanks", Quoted, true, Dash},
-                                         HandOverCase{"WithArguments", WithArguments, false, Dash},
-                                         HandOverCase{"MissingFile", Missing, false, Dash}),
+                         testing::Values(HandOverCase{"Dash", Dash, Empty, Dash},
+                                         HandOverCase{"Empty", Empty, Empty, Empty},
+                                         HandOverCase{"MixedCaseExtension", MixedCase, Empty, MixedCase},
+                                         HandOverCase{"PathWithBlanks", Plain, Quoted, Dash},
+                                         HandOverCase{"QuotedPathWithBlanks", Quoted, Quoted, Dash},
+                                         HandOverCase{"UpperCaseName", UpperCase, UpperCaseQuoted, Dash},
+                                         HandOverCase{"WithArguments", WithArguments, Empty, Dash},
+                                         HandOverCase{"MissingFile", Missing, Empty, Dash},
+                                         HandOverCase{"RelativePath", Relative, Empty, Dash},
+                                         HandOverCase{"NetworkPath", Network, Empty, Dash},
+                                         HandOverCase{"DevicePath", DevicePath, Empty, Dash},
+                                         HandOverCase{"AnotherProgram", OtherProgram, Empty, Dash}),
                          [](const testing::TestParamInfo<HandOverCase>& info) {
                            return std::string(info.param.name);
                          });
