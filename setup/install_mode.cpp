@@ -7,6 +7,7 @@
 #include "program_services/process_runners.h"
 #include "setup/hand_over.h"
 #include "setup/install_plan.h"
+#include "setup/office_names.h"
 #include "setup/result_ini.h"
 #include "setup/setup_state.h"
 #include "setup/wide_text.h"
@@ -14,7 +15,8 @@
 namespace {
 
 constexpr DWORD kHandOverCapacity = 512;
-// What the runner reports for a program that cannot be started.
+// What the runner reports for a program that cannot be started; also recorded
+// when nothing may be installed.
 constexpr DWORD kNotStarted = 1;
 
 std::u16string SystemFolder() {
@@ -46,16 +48,23 @@ void StartHandOverProgram(const std::u16string& program) {
   (void)RunProgramAndWait(setup::WideString(setup::QuotedProgramCommand(program)), SW_SHOWNORMAL);
 }
 
+DWORD InstallSelectedPackage(const std::u16string& selected) {
+  // The user's own programs can write the result file: only a stem that the
+  // detection could have recorded for this package names what runs elevated.
+  if (!setup::IsPackageStem(selected, setup::Text16(g_prefixFilename))) return kNotStarted;
+  const std::u16string systemFolder = SystemFolder();
+  const setup::InstallPlan plan = setup::PlanInstall(selected, setup::Text16(SetupText(u"Extension_x64")), systemFolder);
+  // Without the system folder the Windows Installer is not run by a bare name.
+  const bool throughInstaller = plan.packageName.find(u"msi") != std::u16string::npos;
+  if (throughInstaller && systemFolder.empty()) return kNotStarted;
+  return RunPackage(plan);
+}
+
 }  // namespace
 
 int RunInstallMode() {
   const std::u16string successSection = setup::SuccessSection(setup::Text16(g_filename));
-  const std::u16string selected = ReadResultText(successSection, u"SelectedVersion", u"");
-  const std::u16string systemFolder = SystemFolder();
-  const setup::InstallPlan plan = setup::PlanInstall(selected, setup::Text16(SetupText(u"Extension_x64")), systemFolder);
-  // Without the system folder the Windows Installer is not run by a bare name.
-  const bool runnable = !systemFolder.empty() || plan.command == plan.packageName;
-  const DWORD result = runnable ? RunPackage(plan) : kNotStarted;
+  const DWORD result = InstallSelectedPackage(ReadResultText(successSection, u"SelectedVersion", u""));
   const std::wstring code = std::to_wstring(result);
   WriteResultText(successSection, u"InstallResult", std::u16string(setup::Text16(code.c_str())));
   if (!setup::IsInstallSuccess(result)) return static_cast<int>(result);

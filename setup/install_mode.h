@@ -2,9 +2,10 @@
 // The /Install mode: the selected package through the Windows Installer (or
 // the package itself), then the program the options program left to start.
 
-// Records the installer's exit code as InstallResult in the success section;
-// hands over only after a success. Returns the exit code: 0, or the
-// installer's failure code.
+// Installs only a SelectedVersion that is a package stem of this setup.ini
+// (anything else runs nothing and records 1). Records the installer's exit
+// code as InstallResult in the success section; hands over only after a
+// success. Returns the exit code: 0, or the installer's failure code.
 int RunInstallMode();
 
 // Starts the options program named by cmd in the user's setup.ini (section

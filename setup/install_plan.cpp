@@ -17,13 +17,14 @@ InstallPlan PlanInstall(std::u16string_view selectedVersion, std::u16string_view
     plan.folder = u"x86";
     plan.packageName += u".msi";
   }
+  const std::u16string quotedName = u"\"" + plan.packageName + u"\"";
   if (plan.packageName.find(u"msi") == std::u16string::npos) {
-    plan.command = plan.packageName;
+    plan.command = quotedName;
     return plan;
   }
   plan.command = u"\"";
   plan.command += systemFolder;
-  plan.command += u"\\msiexec.exe\" INSTALLFILE=" + plan.packageName + u" /I" + plan.packageName;
+  plan.command += u"\\msiexec.exe\" INSTALLFILE=" + quotedName + u" /I " + quotedName;
   return plan;
 }
 

@@ -17,7 +17,8 @@ struct InstallPlan {
 // any other "<selection>.msi" from "x86". A package whose name contains "msi"
 // goes through the Windows Installer, named by its full path in
 // `systemFolder` so that no file of that name in the download folder runs;
-// any other package is started itself.
+// any other package is started itself. The package name stands in quotation
+// marks, so a name with blanks stays one argument.
 InstallPlan PlanInstall(std::u16string_view selectedVersion, std::u16string_view extensionX64,
                         std::u16string_view systemFolder);
 

@@ -36,6 +36,15 @@ std::u16string OfficePackageStem(std::u16string_view prefix, int year, int bitne
   return std::u16string(prefix) + u"_" + Decimal(packageYear) + u"_x" + Decimal(bitness);
 }
 
+bool IsPackageStem(std::u16string_view selected, std::u16string_view prefix) {
+  for (const OfficeRelease& release : kOfficeReleases) {
+    for (const int bitness : {64, 86}) {
+      if (selected == OfficePackageStem(prefix, release.year, bitness)) return true;
+    }
+  }
+  return false;
+}
+
 std::string ProbeLogLine(std::u16string_view keyPath, bool found) {
   std::string line = "[";
   for (const char16_t unit : keyPath) line += static_cast<char>(unit);

@@ -45,6 +45,12 @@ std::u16string OfficeVersionKey(int year, int bitness);
 // "prefix_2010_x64"; the releases before 2007 take the 2007 package.
 std::u16string OfficePackageStem(std::u16string_view prefix, int year, int bitness);
 
+// True only for a stem that the detection could have recorded with this
+// prefix: one of OfficePackageStem's results, compared exactly. The /Install
+// mode runs elevated on a value the user's own programs can write, so nothing
+// else may name its package.
+bool IsPackageStem(std::u16string_view selected, std::u16string_view prefix);
+
 // "[key path]=true" or "=false" with CR LF, one byte per character.
 std::string ProbeLogLine(std::u16string_view keyPath, bool found);
 

@@ -32,12 +32,15 @@ windriver::Program StartInstallMode(const PackageFolder& package) {
   return package.Start(L"x64\\setup-x64.exe", L"/x64 /Install ");
 }
 
+// ---- what is installed ------------------------------------------------------------
+
 struct PackageCase {
   const char* name;
   IniLines setupSection;
   const wchar_t* selected;
-  const wchar_t* folder;       // where the package lies
-  const wchar_t* packageFile;  // an .msi of the build, or a recorder for a program package
+  const wchar_t* folder;            // where the package lies
+  const wchar_t* packageFile;       // its name there
+  const char* builtPackage;         // the build's .msi copied there; none: a recorder as a program package
   const wchar_t* installedProduct;  // for an .msi
 };
 
@@ -48,19 +51,19 @@ class InstallModePackages : public testing::TestWithParam<PackageCase> {};
 TEST_P(InstallModePackages, InstallsTheSelectedPackageAndHandsOver) {
   const PackageCase& c = GetParam();
   PackageFolder package(c.setupSection);
-  const std::wstring file = c.packageFile;
-  const bool isMsi = file.ends_with(L".msi");
-  package.Add(isMsi ? TestPackage(std::string(file.begin(), file.end()).c_str()) : RecorderExe(), c.folder, file);
+  package.Add(c.builtPackage != nullptr ? TestPackage(c.builtPackage) : RecorderExe(), c.folder, c.packageFile);
   const std::filesystem::path handOver = AddHandOverProgram(package);
   WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", c.selected);
 
   windriver::Program setup = StartInstallMode(package);
   EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
-  if (isMsi) {
+  if (c.builtPackage != nullptr) {
     EXPECT_TRUE(IsInstalled(c.installedProduct));
   } else {
-    EXPECT_EQ(package.RecordedStarts(c.folder, file), std::vector<std::string>{std::string(file.begin(), file.end())});
+    // Started by its quoted name, so that a blank cannot split it.
+    EXPECT_EQ(package.RecordedStarts(c.folder, c.packageFile),
+              std::vector<std::string>{"\"" + Narrow(c.packageFile) + "\""});
   }
   EXPECT_EQ(Success(L"InstallResult"), L"0");
   EXPECT_EQ(RecordedStarts(handOver).size(), 1u);
@@ -70,30 +73,106 @@ TEST_P(InstallModePackages, InstallsTheSelectedPackageAndHandsOver) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstallModePackages,
     testing::Values(
-        PackageCase{"Msi64", DefaultSetupSection(), L"Tq_2016_x64", L"x64", L"Tq_2016_x64.msi",
+        PackageCase{"Msi64", DefaultSetupSection(), L"Tq_2016_x64", L"x64", L"Tq_2016_x64.msi", "Tq_2016_x64.msi",
                     L"Tavelquin Test Tq_2016_x64"},
         PackageCase{"Msi32", WithKeys({{"Extension_x64", "exe"}}), L"Tq_2013_x86", L"x86", L"Tq_2013_x86.msi",
-                    L"Tavelquin Test Tq_2013_x86"},
-        PackageCase{"Exe64", WithKeys({{"Extension_x64", "exe"}}), L"Tq_2016_x64", L"x64", L"Tq_2016_x64.exe", L""},
+                    "Tq_2013_x86.msi", L"Tavelquin Test Tq_2013_x86"},
+        PackageCase{"Exe64", WithKeys({{"Extension_x64", "exe"}}), L"Tq_2016_x64", L"x64", L"Tq_2016_x64.exe",
+                    nullptr, L""},
         PackageCase{"PrefixWithX64", WithKeys({{"PrefixFilename", "Tqx64"}, {"Extension_x64", "exe"}}),
-                    L"Tqx64_2013_x86", L"x64", L"Tqx64_2013_x86.exe", L""}),
+                    L"Tqx64_2013_x86", L"x64", L"Tqx64_2013_x86.exe", nullptr, L""},
+        PackageCase{"MsiPrefixWithBlank", WithKeys({{"PrefixFilename", "Tq Blank"}}), L"Tq Blank_2016_x64", L"x64",
+                    L"Tq Blank_2016_x64.msi", "Tq_2016_x64.msi", L"Tavelquin Test Tq_2016_x64"},
+        PackageCase{"ExePrefixWithBlank", WithKeys({{"PrefixFilename", "Tq Blank"}, {"Extension_x64", "exe"}}),
+                    L"Tq Blank_2016_x64", L"x64", L"Tq Blank_2016_x64.exe", nullptr, L""},
+        PackageCase{"EmptyPrefix", WithKeys({{"PrefixFilename", ""}, {"Extension_x64", "exe"}}), L"_2010_x64",
+                    L"x64", L"_2010_x64.exe", nullptr, L""}),
     [](const testing::TestParamInfo<PackageCase>& info) { return std::string(info.param.name); });
 
-TEST(InstallMode, FailedPackageIsRecordedAndNotHandedOver) {
+// ---- what the user's own programs plant -----------------------------------------------
+
+// A SelectedVersion written by a user-level program, naming files it planted
+// beside the package: the planted package (.msi) and a recorder (.exe).
+struct PlantedCase {
+  const char* name;
+  const char* extensionX64;
+  std::wstring (*selected)(const std::filesystem::path& elsewhere);
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+std::wstring PlantedStem(const std::filesystem::path& elsewhere) { return (elsewhere / L"e_x64").wstring(); }
+std::wstring WithSwitches(const std::filesystem::path& elsewhere) {
+  return L"Tq_2016_x64.msi /I " + PlantedStem(elsewhere);
+}
+std::wstring OtherCase(const std::filesystem::path&) { return L"tq_2016_x64"; }
+std::wstring Nothing(const std::filesystem::path&) { return L""; }
+
+class InstallModeRejects : public testing::TestWithParam<PlantedCase> {};
+
+TEST_P(InstallModeRejects, InstallsNothingButAStemOfThisPackage) {
+  const PlantedCase& c = GetParam();
+  PackageFolder package(WithKeys({{"Extension_x64", c.extensionX64}}));
+  package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
+  const std::filesystem::path elsewhere = package.Elsewhere();
+  std::filesystem::copy_file(TestPackage("planted.msi"), elsewhere / L"e_x64.msi");
+  std::filesystem::copy_file(RecorderExe(), elsewhere / L"e_x64.exe");
+  const std::filesystem::path handOver = AddHandOverProgram(package);
+  WriteHandOverCommand(handOver.wstring());
+  WriteResult(L"TqTest_success", L"SelectedVersion", c.selected(elsewhere));
+
+  windriver::Program setup = StartInstallMode(package);
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1u);
+  EXPECT_EQ(Success(L"InstallResult"), L"1");
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Planted Package"));
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Test Tq_2016_x64"));
+  EXPECT_TRUE(RecordedStarts(elsewhere / L"e_x64.exe").empty());
+  EXPECT_TRUE(RecordedStarts(handOver).empty());
+  EXPECT_EQ(HandOverCommand(), handOver.wstring());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallModeRejects,
+                         testing::Values(PlantedCase{"PackageElsewhere", "msi", PlantedStem},
+                                         PlantedCase{"ProgramElsewhere", "exe", PlantedStem},
+                                         PlantedCase{"BlanksAndSwitches", "msi", WithSwitches},
+                                         PlantedCase{"StemInAnotherLetterCase", "msi", OtherCase},
+                                         PlantedCase{"Empty", "msi", Nothing}),
+                         [](const testing::TestParamInfo<PlantedCase>& info) { return std::string(info.param.name); });
+
+// ---- the installer's exit code ------------------------------------------------------
+
+struct ExitCase {
+  const char* name;
+  const wchar_t* installerExit;
+  DWORD setupExit;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+class InstallModeInstallerExit : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(InstallModeInstallerExit, IsRecordedAndOnlyASuccessHandsOver) {
+  const ExitCase& c = GetParam();
   PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
   const std::filesystem::path handOver = AddHandOverProgram(package);
   WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
-  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", L"1603");
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", c.installerExit);
 
   windriver::Program setup = StartInstallMode(package);
-  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1603u);
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), c.setupExit);
   EXPECT_EQ(package.RecordedStarts(L"x64", L"Tq_2016_x64.exe").size(), 1u);
-  EXPECT_EQ(Success(L"InstallResult"), L"1603");
-  EXPECT_TRUE(RecordedStarts(handOver).empty());
-  EXPECT_EQ(HandOverCommand(), handOver.wstring());
+  EXPECT_EQ(Success(L"InstallResult"), c.installerExit);
+  const bool success = c.setupExit == 0;
+  EXPECT_EQ(RecordedStarts(handOver).size(), success ? 1u : 0u);
+  EXPECT_EQ(HandOverCommand(), success ? L"-" : handOver.wstring());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallModeInstallerExit,
+                         testing::Values(ExitCase{"Done", L"0", 0}, ExitCase{"RestartNeeded", L"3010", 0},
+                                         ExitCase{"RestartStarted", L"1641", 0}, ExitCase{"Failed", L"1603", 1603}),
+                         [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST(InstallMode, PackageThatCannotStartIsRecordedAsFailed) {
   PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));

@@ -19,19 +19,21 @@ struct PlanCase {
 
 const PlanCase kPlanCases[] = {
     {"64-bit msi", u"Tq_2016_x64", u"msi", u"x64", u"Tq_2016_x64.msi",
-     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=Tq_2016_x64.msi /ITq_2016_x64.msi"},
-    {"64-bit exe", u"Tq_2016_x64", u"exe", u"x64", u"Tq_2016_x64.exe", u"Tq_2016_x64.exe"},
+     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=\"Tq_2016_x64.msi\" /I \"Tq_2016_x64.msi\""},
+    {"64-bit exe", u"Tq_2016_x64", u"exe", u"x64", u"Tq_2016_x64.exe", u"\"Tq_2016_x64.exe\""},
     {"32-bit takes msi whatever the extension", u"Tq_2010_x86", u"exe", u"x86", u"Tq_2010_x86.msi",
-     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=Tq_2010_x86.msi /ITq_2010_x86.msi"},
+     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=\"Tq_2010_x86.msi\" /I \"Tq_2010_x86.msi\""},
     {"prefix with x64 makes every selection 64-bit", u"Tqx64_2013_x86", u"exe", u"x64", u"Tqx64_2013_x86.exe",
-     u"Tqx64_2013_x86.exe"},
-    {"missing extension leaves a point", u"Tq_2016_x64", u"", u"x64", u"Tq_2016_x64.", u"Tq_2016_x64."},
+     u"\"Tqx64_2013_x86.exe\""},
+    {"a blank stays inside the one argument", u"Tq Blank_2016_x64", u"msi", u"x64", u"Tq Blank_2016_x64.msi",
+     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=\"Tq Blank_2016_x64.msi\" /I \"Tq Blank_2016_x64.msi\""},
+    {"missing extension leaves a point", u"Tq_2016_x64", u"", u"x64", u"Tq_2016_x64.", u"\"Tq_2016_x64.\""},
     {"msi anywhere in the name", u"msiTq_2016_x64", u"exe", u"x64", u"msiTq_2016_x64.exe",
-     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=msiTq_2016_x64.exe /ImsiTq_2016_x64.exe"},
+     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=\"msiTq_2016_x64.exe\" /I \"msiTq_2016_x64.exe\""},
     {"upper-case X64 is 32-bit", u"Tq_2016_X64", u"exe", u"x86", u"Tq_2016_X64.msi",
-     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=Tq_2016_X64.msi /ITq_2016_X64.msi"},
+     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=\"Tq_2016_X64.msi\" /I \"Tq_2016_X64.msi\""},
     {"empty selection", u"", u"msi", u"x86", u".msi",
-     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=.msi /I.msi"},
+     u"\"C:\\windows\\system32\\msiexec.exe\" INSTALLFILE=\".msi\" /I \".msi\""},
 };
 
 TEST(PlanInstall, ChoosesFolderPackageAndCommand) {

@@ -30,6 +30,39 @@ TEST(OfficeNames, EveryReleaseHasItsKeyAndPackage) {
   EXPECT_EQ(setup::OfficePackageStem(u"100%_%s", 2013, 64), u"100%_%s_2013_x64");
 }
 
+TEST(OfficeNames, OnlyAStemTheDetectionCouldRecordIsAPackageStem) {
+  struct Case {
+    std::u16string_view prefix;
+    std::u16string_view selected;
+    bool stem;
+  };
+  const Case cases[] = {
+      {u"Tq", u"Tq_2007_x64", true},
+      {u"Tq", u"Tq_2010_x86", true},
+      {u"Tq", u"Tq_2013_x64", true},
+      {u"Tq", u"Tq_2016_x86", true},
+      {u"Tq", u"Tq_2000_x64", false},  // 2000 is recorded with the 2007 package
+      {u"Tq", u"Tq_2019_x64", false},
+      {u"Tq", u"Tq_2016_x32", false},
+      {u"Tq", u"Tq_2016_X64", false},
+      {u"Tq", u"tq_2016_x64", false},
+      {u"Tq", u"Tq_2016_x64 ", false},
+      {u"Tq", u"Tq_2016_x64.msi", false},
+      {u"Tq", u"Tq_2016_x64 /I C:\\evil\\e_x64", false},
+      {u"Tq", u"C:\\evil\\e_x64", false},
+      {u"Tq", u"..\\x64\\Tq_2016_x64", false},
+      {u"Tq", u"", false},
+      {u"", u"_2016_x64", true},  // what the detection records with no prefix
+      {u"", u"Tq_2016_x64", false},
+      {u"Tq Blank", u"Tq Blank_2016_x64", true},
+      {u"Tqx64", u"Tqx64_2013_x86", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(setup::IsPackageStem(c.selected, c.prefix), c.stem)
+        << std::string(c.prefix.begin(), c.prefix.end()) << " | " << std::string(c.selected.begin(), c.selected.end());
+  }
+}
+
 TEST(OfficeNames, ProbeKeysFollowSeriesAndMajor) {
   EXPECT_EQ(setup::ProbeKeyPath(setup::kProbeSeries[0].keyFormat, 16),
             u"SOFTWARE\\Microsoft\\Office\\16.0\\Common\\InstallRoot");

@@ -69,7 +69,9 @@ using setup_testing::kOldProductName;
 
 class PackageFolder {
  public:
-  explicit PackageFolder(const IniLines& setupSection = DefaultSetupSection()) : root_(folder_.path()) {
+  // In a folder whose name has a blank, as a user's download folder may.
+  explicit PackageFolder(const IniLines& setupSection = DefaultSetupSection())
+      : root_(folder_.path() / L"Tavelquin Setup") {
     std::filesystem::create_directories(root_ / L"x64");
     std::filesystem::create_directories(root_ / L"x86");
     const std::filesystem::path setup64 = BuildPath(SETUP_X64_EXE);
@@ -80,6 +82,11 @@ class PackageFolder {
     WriteSetupIni(setupSection);
   }
   const std::filesystem::path& Root() const { return root_; }
+  // A folder beside the package, where the user's own programs plant files.
+  std::filesystem::path Elsewhere() const {
+    std::filesystem::create_directories(folder_.path() / L"planted");
+    return folder_.path() / L"planted";
+  }
 
   // The same setup.ini beside each of the three programs.
   void WriteSetupIni(const IniLines& setupSection) const {
