@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "setup_package.h"
 
@@ -121,6 +122,29 @@ TEST(SetupRun, NoOfficeShowsNoVersionFoundAndInstallsNothing) {
   EXPECT_EQ(RecordedStarts(handOver).size(), 0u);
   EXPECT_EQ(Success(L"FoundVersion"), std::nullopt);
   EXPECT_EQ(Success(L"SelectedVersion"), std::nullopt);
+  ExpectOnlyThe64BitProbes(nullptr);
+}
+
+TEST(SetupRun, ResultsOfAnEarlierRunDoNotCount) {
+  PackageFolder package;
+  package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
+  WriteResult(L"TqTest_success", L"FoundVersion", L"true");
+  WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
+  WriteResult(L"TqTest", L"Microsoft Office 2016/2019/2021/2024/365 - x64", L"Tq_2016_x64");
+  {
+    std::ofstream log(ProbeLog(), std::ios::binary);
+    for (int line = 0; line < 5; ++line) log << "[SOFTWARE\\Microsoft\\Office\\16.0\\Common\\InstallRoot]=true\r\n";
+  }
+
+  windriver::Program setup = package.StartSetup();
+  const auto box = AnswerNextBox(setup.id(), IDOK);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->caption, L"Nothing installed");
+  EXPECT_EQ(setup.WaitForExit(), 0u);
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Test Tq_2016_x64"));
+  EXPECT_EQ(Success(L"FoundVersion"), std::nullopt);
+  EXPECT_EQ(Success(L"SelectedVersion"), std::nullopt);
+  EXPECT_EQ(ProfileText(ResultIni(), L"TqTest", L"Microsoft Office 2016/2019/2021/2024/365 - x64"), std::nullopt);
   ExpectOnlyThe64BitProbes(nullptr);
 }
 
