@@ -4,10 +4,14 @@
 
 #include "options/keyboard_choice.h"
 #include "options/keyboard_names.h"
+#include "options/uninstall_search.h"
 #include "program_services/registry_text.h"
 
 KeyboardNameSet g_latinKeyboardNames;
 KeyboardNameSet g_greekKeyboardNames;
+
+static_assert(kEnumSuccess == ERROR_SUCCESS && kEnumNameTooLong == ERROR_MORE_DATA &&
+              kEnumNoMoreItems == ERROR_NO_MORE_ITEMS);
 
 namespace {
 
@@ -75,8 +79,9 @@ bool FindInstalledKeyboard(const KeyboardNameSet& names, wchar_t* displayName, w
     wchar_t subKeyName[kKeyNameCapacity];
     DWORD nameLength = kKeyNameCapacity;
     const LONG status = RegEnumKeyExW(uninstall, index, subKeyName, &nameLength, nullptr, nullptr, nullptr, nullptr);
-    if (status == ERROR_NO_MORE_ITEMS) break;
-    if (status != ERROR_SUCCESS || nameLength == 0) continue;
+    const EnumerationStep step = NextEnumerationStep(status, nameLength);
+    if (step == EnumerationStep::Stop) break;
+    if (step == EnumerationStep::SkipEntry) continue;
     found = ReadMatchingEntry(names, subKeyName, displayName, contact, uninstallString);
   }
   RegCloseKey(uninstall);
