@@ -44,12 +44,14 @@ std::u16string_view AsText(const std::wstring& text) {
 
 // True when this was the 32-bit build under WOW64 and the 64-bit build has run.
 bool RanSixtyFourBitBuild(const std::wstring& ownPath, const wchar_t* commandLine, int showCommand) {
-  const auto sixtyFourBitPath = SixtyFourBitBuildPath(AsText(ownPath));
   BOOL underWow64 = FALSE;
-  if (!sixtyFourBitPath || !IsWow64Process(GetCurrentProcess(), &underWow64) || !underWow64) return false;
-  const std::u16string command =
-      RelaunchCommandLine(*sixtyFourBitPath, reinterpret_cast<const char16_t*>(commandLine));
-  (void)RunProgramAndWait(std::wstring(command.begin(), command.end()), showCommand);
+  const bool wow64 = IsWow64Process(GetCurrentProcess(), &underWow64) && underWow64;
+  const auto relaunch =
+      DecideRelaunch(wow64, AsText(ownPath), reinterpret_cast<const char16_t*>(commandLine), showCommand);
+  if (!relaunch) return false;
+  // Neither its exit code nor a failed start is passed on.
+  (void)RunProgramAndWait(std::wstring(relaunch->commandLine.begin(), relaunch->commandLine.end()),
+                          relaunch->showCommand);
   return true;
 }
 
