@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kTextCapacity = 512;
+constexpr wchar_t kCaption[] = L"Tavelquin";
 
 bool IsLatinGateOpen() {
   RTL_OSVERSIONINFOW version{};
@@ -34,6 +35,18 @@ void SendKeyboardCommand(HWND dialog, int buttonId, const KeyboardNameSet& names
   SendMessageW(dialog, installMessage, 0, reinterpret_cast<LPARAM>(command.data()));
 }
 
+// Runs the installer; false when it could not be started.
+bool RunInstaller(const std::wstring& command) { return RunProgramAndWait(command, SW_SHOWNORMAL) == 0; }
+
+void ShowRebootMessage(HWND dialog) {
+  MessageBoxW(dialog, L"Your keyboard settings have changed. Reboot now.", kCaption, MB_ICONINFORMATION);
+}
+
+void ShowInstallerNotStarted(HWND dialog, const std::wstring& command) {
+  const std::wstring text = L"The installer " + command + L" could not be started.";
+  MessageBoxW(dialog, text.c_str(), kCaption, MB_ICONWARNING);
+}
+
 }  // namespace
 
 void OnLatinKeyboardButton(HWND dialog) {
@@ -51,13 +64,17 @@ void OnGreekKeyboardButton(HWND dialog) {
 void OnKeyboardMessage(HWND dialog, UINT message, LPARAM command) {
   auto* commandLine = reinterpret_cast<wchar_t*>(command);
   const bool install = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_INSTALL_GREEK_KEYBOARD;
-  // Neither runner's result matters: the refresh shows what the registry holds.
   if (install) {
-    (void)RunProgramAndWait(commandLine, SW_SHOWNORMAL);
+    if (RunInstaller(commandLine)) {
+      ShowRebootMessage(dialog);
+    } else {
+      ShowInstallerNotStarted(dialog, commandLine);
+    }
   } else {
+    // A removal's result is not looked at: the refresh shows what the registry holds.
     (void)RunHiddenConsoleAndWait(commandLine);
+    ShowRebootMessage(dialog);
   }
-  MessageBoxW(dialog, L"Your keyboard settings have changed. Reboot now.", L"Tavelquin", MB_ICONINFORMATION);
   const bool latin = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_UNINSTALL_LATIN_KEYBOARD;
   if (latin) {
     UpdateLatinKeyboardButton(dialog);

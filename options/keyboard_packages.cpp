@@ -4,6 +4,7 @@
 
 #include "options/keyboard_choice.h"
 #include "options/keyboard_names.h"
+#include "options/own_path.h"
 #include "options/uninstall_search.h"
 #include "program_services/registry_text.h"
 
@@ -47,12 +48,9 @@ bool ReadMatchingEntry(const KeyboardNameSet& names, const wchar_t* subKeyName, 
 }
 
 std::wstring InstallerCommandFor(KeyboardPackage package) {
-  wchar_t program[MAX_PATH + 1];
-  const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH + 1);
-  if (length == 0 || length > MAX_PATH) {
-    return {};  // no path, or one cut short: run nothing rather than a guess
-  }
-  const std::u16string root = PackageRootFolder(std::u16string_view(reinterpret_cast<char16_t*>(program), length));
+  const std::wstring program = OwnModulePath();
+  const std::u16string root =
+      PackageRootFolder(std::u16string_view(reinterpret_cast<const char16_t*>(program.data()), program.size()));
   const std::u16string command = InstallerCommand(root, package);
   return std::wstring(reinterpret_cast<const wchar_t*>(command.data()), command.size());
 }

@@ -7,6 +7,7 @@
 
 #include "options/keyboard_packages.h"
 #include "options/options_dialog.h"
+#include "options/own_path.h"
 #include "options/relaunch.h"
 #include "options/resource.h"
 #include "program_services/process_runners.h"
@@ -23,20 +24,6 @@ HINSTANCE g_hInstance = nullptr;
 namespace {
 
 constexpr int kDialogCreationFailed = 1;
-
-// The program's own path whole, however long: the relaunch and the hand-over
-// must never work on a cut path.
-std::wstring OwnModulePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(GetModuleHandleW(nullptr), path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
 
 std::u16string_view AsText(const std::wstring& text) {
   return {reinterpret_cast<const char16_t*>(text.data()), text.size()};

@@ -1,6 +1,6 @@
 // The keyboard buttons: which installer a click runs (recorders stand in for
-// the packages' installers), the reboot message, the refresh, and the Latin
-// gate before Windows 10.
+// the packages' installers), the reboot message, the refresh, an installer
+// that cannot be started, and the Latin gate before Windows 10.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +35,12 @@ void StageRecordingInstallers() {
 int RunsOf(const wchar_t* folder) {
   const std::string log = FileBytes(StageRoot() / folder / L"setup.exe.log").value_or("");
   return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+
+int RunsOfAll() {
+  int runs = 0;
+  for (const wchar_t* folder : kPackageFolders) runs += RunsOf(folder);
+  return runs;
 }
 
 // Waits for the reboot message while `button` stays disabled, then answers it.
@@ -155,6 +161,46 @@ TEST_F(KeyboardButtons, Win81KeepsTheLatinButtonDisabledWhileTheGreekOneWorks) {
     EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
     CancelAndExpectExit(run);
   }
+}
+
+TEST_F(KeyboardButtons, AnInstallerThatCannotStartIsNamedInsteadOfAReboot) {
+  struct Case {
+    const char* name;
+    int button;
+    std::wstring layout;
+    const wchar_t* folder;
+    bool folderRemoved;  // else only its setup.exe
+    std::wstring buttonText;
+  };
+  const Case cases[] = {
+      {"Latin AZERTY, its folder missing", IDC_LATIN_KEYBOARD, L"AZERTY layout", L"LatinKeyboardAZERTY", true,
+       L"Install Latin Keyboard with"},
+      {"Greek, its setup.exe removed", IDC_GREEK_KEYBOARD, L"", L"GreekKeyboard", false,
+       L"Install Ancient Greek Keyboard [Shown as isi Zulu]"},
+  };
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path installer = StageRoot() / c.folder / L"setup.exe";
+    fs::remove_all(c.folderRemoved ? installer.parent_path() : installer);
+    if (c.button == IDC_LATIN_KEYBOARD) {
+      ASSERT_TRUE(wd::SetText(run.Control(IDC_LAYOUT), c.layout));
+    }
+    wd::Click(run.Control(c.button));
+    HWND box = wd::WaitForMessageBox(run.program.id(), wd::kDefaultTimeout, run.dialog);
+    ASSERT_NE(box, nullptr) << "no message";
+    EXPECT_EQ(wd::Text(box), L"Tavelquin");
+    EXPECT_EQ(wd::MessageBoxText(box), L"The installer \"" + installer.wstring() + L"\" could not be started.");
+    EXPECT_FALSE(wd::IsEnabled(run.Control(c.button)));
+    EXPECT_TRUE(wd::AnswerMessageBox(box, IDOK));
+    EXPECT_TRUE(wd::WaitUntil([&] { return wd::IsEnabled(run.Control(c.button)); }));
+    EXPECT_EQ(wd::Text(run.Control(c.button)), c.buttonText);
+  }
+  EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"QWERTY layout");
+  EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
+  EXPECT_EQ(RunsOfAll(), 0);
+  CancelAndExpectExit(run);
 }
 
 }  // namespace
