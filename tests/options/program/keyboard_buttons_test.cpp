@@ -1,6 +1,7 @@
 // The keyboard buttons: which installer a click runs (recorders stand in for
 // the packages' installers), the reboot message, the refresh, an installer
-// that cannot be started, and the Latin gate before Windows 10.
+// that cannot be started, the Latin gate before Windows 10, and the keyboard
+// messages when another program sends them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "options/options_dialog.h"
 #include "options/resource.h"
 #include "tests/support/helper_programs.h"
 #include "verbaconf_program.h"
@@ -200,6 +202,42 @@ TEST_F(KeyboardButtons, AnInstallerThatCannotStartIsNamedInsteadOfAReboot) {
   EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"QWERTY layout");
   EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
   EXPECT_EQ(RunsOfAll(), 0);
+  CancelAndExpectExit(run);
+}
+
+// A wide text copied into the memory of `process`; its address there.
+LPARAM PlaceText(HANDLE process, const std::wstring& text) {
+  const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+  void* address = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (address == nullptr || !WriteProcessMemory(process, address, text.c_str(), bytes, nullptr)) return 0;
+  return reinterpret_cast<LPARAM>(address);
+}
+
+TEST_F(KeyboardButtons, KeyboardMessagesFromAnotherProgramRunNothing) {
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  // A command line that would run a recorder, in the dialog's own memory.
+  const std::wstring installer = (StageRoot() / L"GreekKeyboard" / L"setup.exe").wstring();
+  const LPARAM command = PlaceText(run.program.handle(), L"\"" + installer + L"\"");
+  ASSERT_NE(command, 0);
+  for (const UINT message : {WM_INSTALL_LATIN_KEYBOARD, WM_INSTALL_GREEK_KEYBOARD, WM_UNINSTALL_LATIN_KEYBOARD,
+                             WM_UNINSTALL_GREEK_KEYBOARD}) {
+    for (const LPARAM lParam : {LPARAM{0}, command}) {
+      SCOPED_TRACE(testing::Message() << "message " << message << (lParam == 0 ? ", no text" : ", a command"));
+      DWORD_PTR result = 0;
+      EXPECT_NE(SendMessageTimeoutW(run.dialog, message, 0, lParam, SMTO_ABORTIFHUNG, 10000, &result), 0u)
+          << "the dialog did not answer";
+      EXPECT_EQ(wd::WaitForMessageBox(run.program.id(), std::chrono::milliseconds(0), run.dialog), nullptr);
+      EXPECT_EQ(RunsOfAll(), 0);
+      EXPECT_TRUE(PostMessageW(run.dialog, message, 0, lParam));
+    }
+  }
+  // The click is posted after them, so they have all been handled when its
+  // own run ends; the dialog works as before.
+  wd::Click(run.Control(IDC_GREEK_KEYBOARD));
+  AnswerRebootMessage(run, IDC_GREEK_KEYBOARD);
+  EXPECT_EQ(RunsOf(L"GreekKeyboard"), 1);
+  EXPECT_EQ(RunsOfAll(), 1);
   CancelAndExpectExit(run);
 }
 
