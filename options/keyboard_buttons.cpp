@@ -31,8 +31,8 @@ bool IsLatinGateOpen() {
   return GetOsVersion(&version) && version.dwMajorVersion >= 10;
 }
 
-// Disables the clicked button and sends the command that removes the installed
-// package, or else the one that installs it.
+// Disables the clicked button, holds the command that removes the installed
+// package, or else the one that installs it, and sends the matching message.
 void SendKeyboardCommand(HWND dialog, int buttonId, const KeyboardNameSet& names,
                          UINT uninstallMessage, UINT installMessage, const std::wstring& installer) {
   EnableWindow(GetDlgItem(dialog, buttonId), FALSE);
