@@ -1,7 +1,9 @@
 #include "options/keyboard_buttons.h"
 
 #include <string>
+#include <string_view>
 
+#include "options/held_keyboard_command.h"
 #include "options/keyboard_packages.h"
 #include "options/options_dialog.h"
 #include "options/resource.h"
@@ -11,27 +13,48 @@
 namespace {
 
 constexpr int kTextCapacity = 512;
+constexpr wchar_t kCaption[] = L"Tavelquin";
+
+// Set by a click just before it sends its keyboard message, taken by that message.
+HeldKeyboardCommand g_heldCommand;
+
+std::u16string Text16(std::wstring_view text) {
+  return std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.size());
+}
+
+std::wstring Wide(std::u16string_view text) {
+  return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+}
 
 bool IsLatinGateOpen() {
   RTL_OSVERSIONINFOW version{};
   return GetOsVersion(&version) && version.dwMajorVersion >= 10;
 }
 
-// Disables the clicked button and sends the command that removes the installed
-// package, or else the one that installs it.
+// Disables the clicked button, holds the command that removes the installed
+// package, or else the one that installs it, and sends the matching message.
 void SendKeyboardCommand(HWND dialog, int buttonId, const KeyboardNameSet& names,
                          UINT uninstallMessage, UINT installMessage, const std::wstring& installer) {
   EnableWindow(GetDlgItem(dialog, buttonId), FALSE);
   wchar_t displayName[kTextCapacity] = {};
   wchar_t contact[kTextCapacity] = {};
   wchar_t uninstallString[kTextCapacity] = {};
-  if (FindInstalledKeyboard(names, displayName, contact, uninstallString)) {
-    std::wstring command = MakePassiveUninstallCommand(uninstallString);
-    SendMessageW(dialog, uninstallMessage, 0, reinterpret_cast<LPARAM>(command.data()));
-    return;
-  }
-  std::wstring command = installer;
-  SendMessageW(dialog, installMessage, 0, reinterpret_cast<LPARAM>(command.data()));
+  const bool installed = FindInstalledKeyboard(names, displayName, contact, uninstallString);
+  const UINT message = installed ? uninstallMessage : installMessage;
+  g_heldCommand.Hold(message, Text16(installed ? MakePassiveUninstallCommand(uninstallString) : installer));
+  SendMessageW(dialog, message, 0, 0);  // runs at once, nested in this click
+}
+
+// Runs the installer; false when it could not be started.
+bool RunInstaller(const std::wstring& command) { return RunProgramAndWait(command, SW_SHOWNORMAL) == 0; }
+
+void ShowRebootMessage(HWND dialog) {
+  MessageBoxW(dialog, L"Your keyboard settings have changed. Reboot now.", kCaption, MB_ICONINFORMATION);
+}
+
+void ShowInstallerNotStarted(HWND dialog, const std::wstring& command) {
+  const std::wstring text = L"The installer " + command + L" could not be started.";
+  MessageBoxW(dialog, text.c_str(), kCaption, MB_ICONWARNING);
 }
 
 }  // namespace
@@ -48,16 +71,22 @@ void OnGreekKeyboardButton(HWND dialog) {
                       WM_INSTALL_GREEK_KEYBOARD, GreekInstallerCommand());
 }
 
-void OnKeyboardMessage(HWND dialog, UINT message, LPARAM command) {
-  auto* commandLine = reinterpret_cast<wchar_t*>(command);
+void OnKeyboardMessage(HWND dialog, UINT message) {
+  const auto held = g_heldCommand.Take(message);
+  if (!held) return;  // no click of this dialog asked for it
+  std::wstring command = Wide(*held);
   const bool install = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_INSTALL_GREEK_KEYBOARD;
-  // Neither runner's result matters: the refresh shows what the registry holds.
   if (install) {
-    (void)RunProgramAndWait(commandLine, SW_SHOWNORMAL);
+    if (RunInstaller(command)) {
+      ShowRebootMessage(dialog);
+    } else {
+      ShowInstallerNotStarted(dialog, command);
+    }
   } else {
-    (void)RunHiddenConsoleAndWait(commandLine);
+    // A removal's result is not looked at: the refresh shows what the registry holds.
+    (void)RunHiddenConsoleAndWait(command.data());
+    ShowRebootMessage(dialog);
   }
-  MessageBoxW(dialog, L"Your keyboard settings have changed. Reboot now.", L"Tavelquin", MB_ICONINFORMATION);
   const bool latin = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_UNINSTALL_LATIN_KEYBOARD;
   if (latin) {
     UpdateLatinKeyboardButton(dialog);

@@ -4,10 +4,15 @@
 
 #include "options/keyboard_choice.h"
 #include "options/keyboard_names.h"
+#include "options/own_path.h"
+#include "options/uninstall_search.h"
 #include "program_services/registry_text.h"
 
 KeyboardNameSet g_latinKeyboardNames;
 KeyboardNameSet g_greekKeyboardNames;
+
+static_assert(kEnumSuccess == ERROR_SUCCESS && kEnumNameTooLong == ERROR_MORE_DATA &&
+              kEnumNoMoreItems == ERROR_NO_MORE_ITEMS);
 
 namespace {
 
@@ -43,12 +48,9 @@ bool ReadMatchingEntry(const KeyboardNameSet& names, const wchar_t* subKeyName, 
 }
 
 std::wstring InstallerCommandFor(KeyboardPackage package) {
-  wchar_t program[MAX_PATH + 1];
-  const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH + 1);
-  if (length == 0 || length > MAX_PATH) {
-    return {};  // no path, or one cut short: run nothing rather than a guess
-  }
-  const std::u16string root = PackageRootFolder(std::u16string_view(reinterpret_cast<char16_t*>(program), length));
+  const std::wstring program = OwnModulePath();
+  const std::u16string root =
+      PackageRootFolder(std::u16string_view(reinterpret_cast<const char16_t*>(program.data()), program.size()));
   const std::u16string command = InstallerCommand(root, package);
   return std::wstring(reinterpret_cast<const wchar_t*>(command.data()), command.size());
 }
@@ -75,8 +77,9 @@ bool FindInstalledKeyboard(const KeyboardNameSet& names, wchar_t* displayName, w
     wchar_t subKeyName[kKeyNameCapacity];
     DWORD nameLength = kKeyNameCapacity;
     const LONG status = RegEnumKeyExW(uninstall, index, subKeyName, &nameLength, nullptr, nullptr, nullptr, nullptr);
-    if (status == ERROR_NO_MORE_ITEMS) break;
-    if (status != ERROR_SUCCESS || nameLength == 0) continue;
+    const EnumerationStep step = NextEnumerationStep(status, nameLength);
+    if (step == EnumerationStep::Stop) break;
+    if (step == EnumerationStep::SkipEntry) continue;
     found = ReadMatchingEntry(names, subKeyName, displayName, contact, uninstallString);
   }
   RegCloseKey(uninstall);

@@ -7,6 +7,7 @@
 
 #include "options/keyboard_packages.h"
 #include "options/options_dialog.h"
+#include "options/own_path.h"
 #include "options/relaunch.h"
 #include "options/resource.h"
 #include "program_services/process_runners.h"
@@ -24,32 +25,20 @@ namespace {
 
 constexpr int kDialogCreationFailed = 1;
 
-// The program's own path whole, however long: the relaunch and the hand-over
-// must never work on a cut path.
-std::wstring OwnModulePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(GetModuleHandleW(nullptr), path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 std::u16string_view AsText(const std::wstring& text) {
   return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
 
 // True when this was the 32-bit build under WOW64 and the 64-bit build has run.
 bool RanSixtyFourBitBuild(const std::wstring& ownPath, const wchar_t* commandLine, int showCommand) {
-  const auto sixtyFourBitPath = SixtyFourBitBuildPath(AsText(ownPath));
   BOOL underWow64 = FALSE;
-  if (!sixtyFourBitPath || !IsWow64Process(GetCurrentProcess(), &underWow64) || !underWow64) return false;
-  const std::u16string command =
-      RelaunchCommandLine(*sixtyFourBitPath, reinterpret_cast<const char16_t*>(commandLine));
-  (void)RunProgramAndWait(std::wstring(command.begin(), command.end()), showCommand);
+  const bool wow64 = IsWow64Process(GetCurrentProcess(), &underWow64) && underWow64;
+  const auto relaunch =
+      DecideRelaunch(wow64, AsText(ownPath), reinterpret_cast<const char16_t*>(commandLine), showCommand);
+  if (!relaunch) return false;
+  // Neither its exit code nor a failed start is passed on.
+  (void)RunProgramAndWait(std::wstring(relaunch->commandLine.begin(), relaunch->commandLine.end()),
+                          relaunch->showCommand);
   return true;
 }
 

@@ -133,7 +133,7 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
     case WM_INSTALL_LATIN_KEYBOARD:
     case WM_INSTALL_GREEK_KEYBOARD:
     case WM_UNINSTALL_LATIN_KEYBOARD:
-    case WM_UNINSTALL_GREEK_KEYBOARD: OnKeyboardMessage(hDlg, message, lParam); return TRUE;
+    case WM_UNINSTALL_GREEK_KEYBOARD: OnKeyboardMessage(hDlg, message); return TRUE;
     default: return FALSE;
   }
 }

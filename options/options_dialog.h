@@ -3,8 +3,9 @@
 // settings.ini, the keyboard-layout packages and the two web links.
 #include <windows.h>
 
-// Sent by the dialog to itself when a keyboard button is clicked; lParam is the
-// command line to run, valid for the length of the call.
+// Sent by the dialog to itself when a keyboard button is clicked. They carry
+// no command (wParam and lParam are 0 and never read): the click holds it, so
+// the same messages from another program run nothing.
 constexpr UINT WM_INSTALL_LATIN_KEYBOARD = WM_USER + 0x1000;
 constexpr UINT WM_INSTALL_GREEK_KEYBOARD = WM_USER + 0x1001;
 constexpr UINT WM_UNINSTALL_LATIN_KEYBOARD = WM_USER + 0x1002;

@@ -12,3 +12,11 @@ std::u16string RelaunchCommandLine(std::u16string_view programPath, std::u16stri
   command.reserve(programPath.size() + commandLine.size() + 3);
   return command.append(u"\"").append(programPath).append(u"\" ").append(commandLine);
 }
+
+std::optional<Relaunch> DecideRelaunch(bool underWow64, std::u16string_view ownPath,
+                                       std::u16string_view commandLine, int showCommand) {
+  if (!underWow64) return std::nullopt;
+  const auto sixtyFourBitPath = SixtyFourBitBuildPath(ownPath);
+  if (!sixtyFourBitPath) return std::nullopt;
+  return Relaunch{RelaunchCommandLine(*sixtyFourBitPath, commandLine), showCommand};
+}

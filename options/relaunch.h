@@ -13,3 +13,15 @@ std::optional<std::u16string> SixtyFourBitBuildPath(std::u16string_view ownPath)
 
 // The path in double quotes, one blank, and the received command line unchanged.
 std::u16string RelaunchCommandLine(std::u16string_view programPath, std::u16string_view commandLine);
+
+// The run that the 64-bit build is to do in this one's place.
+struct Relaunch {
+  std::u16string commandLine;
+  int showCommand;  // the received show state, passed on unchanged
+  bool operator==(const Relaunch&) const = default;
+};
+
+// Whether this run is handed over: only under WOW64 (IsWow64Process succeeded
+// and said so) and only when the own file name names the 32-bit build.
+std::optional<Relaunch> DecideRelaunch(bool underWow64, std::u16string_view ownPath,
+                                       std::u16string_view commandLine, int showCommand);

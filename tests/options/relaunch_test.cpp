@@ -44,4 +44,33 @@ TEST(Relaunch, CommandLineQuotesThePathAndKeepsTheArguments) {
   EXPECT_EQ(RelaunchCommandLine(u"C:\\x64\\Verbaconf64.exe", u""), u"\"C:\\x64\\Verbaconf64.exe\" ");
 }
 
+// The whole decision of the 32-bit build's start: WOW64, the own file name,
+// and the show state that goes with the command line.
+TEST(Relaunch, HandedToTheSixtyFourBitBuildOnlyUnderWow64) {
+  constexpr int kMinimized = 7;  // SW_SHOWMINNOACTIVE
+  constexpr int kNormal = 1;     // SW_SHOWNORMAL
+  struct Case {
+    const char* name;
+    bool underWow64;
+    std::u16string ownPath;
+    std::u16string commandLine;
+    int showCommand;
+    std::optional<Relaunch> expected;
+  };
+  const std::u16string folder = u"C:\\Program Files (x86)\\Tavelquin\\";
+  const Case cases[] = {
+      {"32-bit build under WOW64", true, folder + u"Verbaconf32.exe", u"/ShowOptions=true", kMinimized,
+       Relaunch{u"\"" + folder + u"x64\\Verbaconf64.exe\" /ShowOptions=true", kMinimized}},
+      {"no arguments", true, folder + u"Verbaconf32.exe", u"", kNormal,
+       Relaunch{u"\"" + folder + u"x64\\Verbaconf64.exe\" ", kNormal}},
+      {"32-bit Windows", false, folder + u"Verbaconf32.exe", u"/ShowOptions=true", kNormal, std::nullopt},
+      {"the 64-bit build itself", true, folder + u"x64\\Verbaconf64.exe", u"", kNormal, std::nullopt},
+      {"renamed copy", true, folder + u"Options.exe", u"", kNormal, std::nullopt},
+      {"only a folder named so", true, u"C:\\Verbaconf32.old\\Options.exe", u"", kNormal, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecideRelaunch(c.underWow64, c.ownPath, c.commandLine, c.showCommand), c.expected) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The keyboard buttons: which installer a click runs (recorders stand in for
-// the packages' installers), the reboot message, the refresh, and the Latin
-// gate before Windows 10.
+// the packages' installers), the reboot message, the refresh, an installer
+// that cannot be started, the Latin gate before Windows 10, and the keyboard
+// messages when another program sends them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "options/options_dialog.h"
 #include "options/resource.h"
 #include "tests/support/helper_programs.h"
 #include "verbaconf_program.h"
@@ -35,6 +37,12 @@ void StageRecordingInstallers() {
 int RunsOf(const wchar_t* folder) {
   const std::string log = FileBytes(StageRoot() / folder / L"setup.exe.log").value_or("");
   return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+
+int RunsOfAll() {
+  int runs = 0;
+  for (const wchar_t* folder : kPackageFolders) runs += RunsOf(folder);
+  return runs;
 }
 
 // Waits for the reboot message while `button` stays disabled, then answers it.
@@ -155,6 +163,82 @@ TEST_F(KeyboardButtons, Win81KeepsTheLatinButtonDisabledWhileTheGreekOneWorks) {
     EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
     CancelAndExpectExit(run);
   }
+}
+
+TEST_F(KeyboardButtons, AnInstallerThatCannotStartIsNamedInsteadOfAReboot) {
+  struct Case {
+    const char* name;
+    int button;
+    std::wstring layout;
+    const wchar_t* folder;
+    bool folderRemoved;  // else only its setup.exe
+    std::wstring buttonText;
+  };
+  const Case cases[] = {
+      {"Latin AZERTY, its folder missing", IDC_LATIN_KEYBOARD, L"AZERTY layout", L"LatinKeyboardAZERTY", true,
+       L"Install Latin Keyboard with"},
+      {"Greek, its setup.exe removed", IDC_GREEK_KEYBOARD, L"", L"GreekKeyboard", false,
+       L"Install Ancient Greek Keyboard [Shown as isi Zulu]"},
+  };
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path installer = StageRoot() / c.folder / L"setup.exe";
+    fs::remove_all(c.folderRemoved ? installer.parent_path() : installer);
+    if (c.button == IDC_LATIN_KEYBOARD) {
+      ASSERT_TRUE(wd::SetText(run.Control(IDC_LAYOUT), c.layout));
+    }
+    wd::Click(run.Control(c.button));
+    HWND box = wd::WaitForMessageBox(run.program.id(), wd::kDefaultTimeout, run.dialog);
+    ASSERT_NE(box, nullptr) << "no message";
+    EXPECT_EQ(wd::Text(box), L"Tavelquin");
+    EXPECT_EQ(wd::MessageBoxText(box), L"The installer \"" + installer.wstring() + L"\" could not be started.");
+    EXPECT_FALSE(wd::IsEnabled(run.Control(c.button)));
+    EXPECT_TRUE(wd::AnswerMessageBox(box, IDOK));
+    EXPECT_TRUE(wd::WaitUntil([&] { return wd::IsEnabled(run.Control(c.button)); }));
+    EXPECT_EQ(wd::Text(run.Control(c.button)), c.buttonText);
+  }
+  EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"QWERTY layout");
+  EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
+  EXPECT_EQ(RunsOfAll(), 0);
+  CancelAndExpectExit(run);
+}
+
+// A wide text copied into the memory of `process`; its address there.
+LPARAM PlaceText(HANDLE process, const std::wstring& text) {
+  const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+  void* address = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (address == nullptr || !WriteProcessMemory(process, address, text.c_str(), bytes, nullptr)) return 0;
+  return reinterpret_cast<LPARAM>(address);
+}
+
+TEST_F(KeyboardButtons, KeyboardMessagesFromAnotherProgramRunNothing) {
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  // A command line that would run a recorder, in the dialog's own memory.
+  const std::wstring installer = (StageRoot() / L"GreekKeyboard" / L"setup.exe").wstring();
+  const LPARAM command = PlaceText(run.program.handle(), L"\"" + installer + L"\"");
+  ASSERT_NE(command, 0);
+  for (const UINT message : {WM_INSTALL_LATIN_KEYBOARD, WM_INSTALL_GREEK_KEYBOARD, WM_UNINSTALL_LATIN_KEYBOARD,
+                             WM_UNINSTALL_GREEK_KEYBOARD}) {
+    for (const LPARAM lParam : {LPARAM{0}, command}) {
+      SCOPED_TRACE(testing::Message() << "message " << message << (lParam == 0 ? ", no text" : ", a command"));
+      DWORD_PTR result = 0;
+      EXPECT_NE(SendMessageTimeoutW(run.dialog, message, 0, lParam, SMTO_ABORTIFHUNG, 10000, &result), 0u)
+          << "the dialog did not answer";
+      EXPECT_EQ(wd::WaitForMessageBox(run.program.id(), std::chrono::milliseconds(0), run.dialog), nullptr);
+      EXPECT_EQ(RunsOfAll(), 0);
+      EXPECT_TRUE(PostMessageW(run.dialog, message, 0, lParam));
+    }
+  }
+  // The click is posted after them, so they have all been handled when its
+  // own run ends; the dialog works as before.
+  wd::Click(run.Control(IDC_GREEK_KEYBOARD));
+  AnswerRebootMessage(run, IDC_GREEK_KEYBOARD);
+  EXPECT_EQ(RunsOf(L"GreekKeyboard"), 1);
+  EXPECT_EQ(RunsOfAll(), 1);
+  CancelAndExpectExit(run);
 }
 
 }  // namespace

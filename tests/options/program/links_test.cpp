@@ -64,4 +64,19 @@ TEST_F(Links, EachLinkOpensTheAddressItShows) {
   CancelAndExpectExit(run);
 }
 
+// Enter on the link that has the focus (the click gave it) opens it again.
+TEST_F(Links, EnterOnAFocusedLinkOpensItsAddress) {
+  OptionsRun run = StartOptions();
+  ASSERT_NE(run.dialog, nullptr);
+  const HWND link = run.Control(IDC_INSTRUCTIONS_LINK);
+  ClickLink(link);
+  WaitForRecordedLines(1);
+  PostMessageW(link, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageW(link, WM_KEYUP, VK_RETURN, 0xC0000001);
+  const std::string recorded = WaitForRecordedLines(2);
+  const std::string address = "\"http://tavelquin.example/instructions/\"";
+  EXPECT_NE(recorded.find(address, recorded.find('\n')), std::string::npos) << recorded;
+  CancelAndExpectExit(run);
+}
+
 }  // namespace

@@ -100,9 +100,8 @@ TEST_F(StartUp, HandOverReplacesAnEarlierCommand) {
 namespace {
 
 // Points the prefix's local application-data folder at `folder` for programs
-// started from now on.
+// started from now on. A folder that does not exist makes the lookup fail.
 void SetLocalAppData(const std::wstring& folder) {
-  std::filesystem::create_directories(folder);
   HKEY key = nullptr;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
                           0, KEY_SET_VALUE, &key),
@@ -116,6 +115,7 @@ void SetLocalAppData(const std::wstring& folder) {
 const std::wstring kLongLocalFolder = L"C:\\" + std::wstring(233, L'l');
 
 TEST_F(StartUp, TooLongALocalFolderWritesNothingAndMakesNoFolder) {
+  std::filesystem::create_directories(kLongLocalFolder);
   SetLocalAppData(kLongLocalFolder);
   EXPECT_EQ(wd::RunAndWait(StagedVerbaconf(), L"/LatinMode=1 /ShowOptions=true"), std::optional<DWORD>(0));
   EXPECT_FALSE(std::filesystem::exists(kLongLocalFolder + L"\\Quenvarlisk"));
@@ -128,6 +128,34 @@ TEST_F(StartUp, TooLongALocalFolderWritesNothingAndMakesNoFolder) {
   wd::Click(run.Control(IDOK));
   EXPECT_EQ(run.program.WaitForExit(), std::optional<DWORD>(0));  // no warning held it up
   EXPECT_FALSE(std::filesystem::exists(kLongLocalFolder + L"\\Quenvarlisk"));
+}
+
+// Without a local application-data folder a switch ends the run: no dialog,
+// even where "/ShowOptions=" would open it, and nothing written anywhere.
+TEST_F(StartUp, AFailedFolderLookupEndsTheRunWithNothingWritten) {
+  const std::filesystem::path usualFolder = UserDataFolder();
+  RemoveUserDataFolder();
+  const std::wstring missing = L"C:\\no-local-folder";
+  std::filesystem::create_directories(kLongLocalFolder);
+  struct Case {
+    const char* name;
+    std::wstring localFolder;
+    const wchar_t* arguments;
+  };
+  const Case cases[] = {
+      {"folder missing, a false value", missing, L"/ShowOptions=false"},
+      {"folder missing, a variant and the hand-over", missing, L"/LatinMode=2 /ShowOptions=true"},
+      {"folder too long, a false value", kLongLocalFolder, L"/ShowOptions=false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLocalAppData(c.localFolder);
+    // A dialog would keep it running past the time-out.
+    EXPECT_EQ(wd::RunAndWait(StagedVerbaconf(), c.arguments), std::optional<DWORD>(0));
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_FALSE(std::filesystem::exists(kLongLocalFolder + L"\\Quenvarlisk"));
+  EXPECT_FALSE(std::filesystem::exists(usualFolder));
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// The running program's own path, read whole however long it is: the relaunch,
+// the hand-over and the keyboard installers never work on a cut path.
+#include <string>
+
+std::wstring OwnModulePath();
