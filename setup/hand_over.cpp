@@ -1,5 +1,7 @@
 #include "setup/hand_over.h"
 
+#include "setup/quoted_text.h"
+
 #include <algorithm>
 
 namespace setup {
@@ -29,19 +31,10 @@ bool IsHandOverValue(std::u16string_view cmd) {
 }
 
 std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd) {
-  if (cmd.size() >= 2 && cmd.front() == u'"' && cmd.back() == u'"') cmd = cmd.substr(1, cmd.size() - 2);
+  cmd = WithoutEnclosingQuotes(cmd);
   if (cmd.find(u'"') != std::u16string_view::npos) return std::nullopt;
   if (!StartsWithDriveRoot(cmd) || !NamesOptionsProgram(cmd)) return std::nullopt;
   return std::u16string(cmd);
-}
-
-std::u16string QuotedProgramCommand(std::u16string_view programPath) {
-  std::u16string command;
-  command.reserve(programPath.size() + 2);
-  command += u'"';
-  command += programPath;
-  command += u'"';
-  return command;
 }
 
 }  // namespace setup

@@ -20,7 +20,4 @@ bool IsHandOverValue(std::u16string_view cmd);
 // in the user's folder, where the user's own programs can write it.
 std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd);
 
-// The command line that starts the program with no arguments.
-std::u16string QuotedProgramCommand(std::u16string_view programPath);
-
 }  // namespace setup

@@ -18,20 +18,6 @@ void AppendSectionEntries(std::u16string_view block, std::size_t returnedLength,
   }
 }
 
-std::u16string QuoteProfileValue(std::u16string_view value) {
-  std::u16string quoted;
-  quoted.reserve(value.size() + 2);
-  quoted += u'"';
-  quoted += value;
-  quoted += u'"';
-  return quoted;
-}
-
-std::u16string_view UnquoteSectionValue(std::u16string_view value) {
-  if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') return value.substr(1, value.size() - 2);
-  return value;
-}
-
 void InsertFirstOfEachKey(const IniEntryList& entries, IniTextMap& map) {
   for (const IniEntry& entry : entries) map.try_emplace(entry.key, entry.value);
 }

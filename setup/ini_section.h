@@ -34,14 +34,5 @@ void AppendSectionEntries(std::u16string_view block, std::size_t returnedLength,
 // Inserts the pairs in list order; of duplicate keys the first wins.
 void InsertFirstOfEachKey(const IniEntryList& entries, IniTextMap& map);
 
-// Setup writes each value of its result file inside one extra pair of
-// quotation marks: the profile call's read takes exactly that pair off, so a
-// value that itself begins and ends with a quotation mark, or with blanks,
-// comes back as written.
-std::u16string QuoteProfileValue(std::u16string_view value);
-
-// The section call returns values as they stand in the file: one enclosing
-// pair of quotation marks is taken off here as the profile call's read does.
-std::u16string_view UnquoteSectionValue(std::u16string_view value);
 
 }  // namespace setup

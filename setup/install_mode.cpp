@@ -8,6 +8,7 @@
 #include "setup/hand_over.h"
 #include "setup/install_plan.h"
 #include "setup/office_names.h"
+#include "setup/quoted_text.h"
 #include "setup/result_ini.h"
 #include "setup/setup_state.h"
 #include "setup/wide_text.h"
@@ -45,7 +46,7 @@ bool IsOnLocalDrive(const std::u16string& program) {
 // The absolute path as checked, quoted, with no arguments.
 void StartHandOverProgram(const std::u16string& program) {
   if (!IsExistingFile(setup::Wide(program)) || !IsOnLocalDrive(program)) return;
-  (void)RunProgramAndWait(setup::WideString(setup::QuotedProgramCommand(program)), SW_SHOWNORMAL);
+  (void)RunProgramAndWait(setup::WideString(setup::Quoted(program)), SW_SHOWNORMAL);
 }
 
 DWORD InstallSelectedPackage(const std::u16string& selected) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "setup/quoted_text.h"
+
 namespace setup {
 
 InstallPlan PlanInstall(std::u16string_view selectedVersion, std::u16string_view extensionX64,
@@ -17,7 +19,7 @@ InstallPlan PlanInstall(std::u16string_view selectedVersion, std::u16string_view
     plan.folder = u"x86";
     plan.packageName += u".msi";
   }
-  const std::u16string quotedName = u"\"" + plan.packageName + u"\"";
+  const std::u16string quotedName = Quoted(plan.packageName);
   if (plan.packageName.find(u"msi") == std::u16string::npos) {
     plan.command = quotedName;
     return plan;

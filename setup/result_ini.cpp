@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "program_services/unicode_ini.h"
+#include "setup/quoted_text.h"
 #include "setup/setup_ini.h"
 #include "setup/setup_state.h"
 #include "setup/wide_text.h"
@@ -31,13 +32,13 @@ void WriteResultText(const std::u16string& section, const std::u16string& key, c
   if (!HaveResultIni()) return;
   // A file the profile call creates itself would be single-byte.
   if (GetFileAttributesW(g_resultIniPath) == INVALID_FILE_ATTRIBUTES) CreateUnicodeIniFile(g_resultIniPath);
-  const std::u16string quoted = setup::QuoteProfileValue(value);
+  const std::u16string quoted = setup::Quoted(value);
   (void)WritePrivateProfileStringW(setup::Wide(section), setup::Wide(key), setup::Wide(quoted), g_resultIniPath);
 }
 
 setup::IniEntryList ReadVersionEntries() {
   setup::IniEntryList entries;
   ReadIniSection(g_resultIniPath, setup::Wide(setup::VersionsSection(setup::Text16(g_filename))), entries);
-  for (setup::IniEntry& entry : entries) entry.value = setup::UnquoteSectionValue(entry.value);
+  for (setup::IniEntry& entry : entries) entry.value = setup::WithoutEnclosingQuotes(entry.value);
   return entries;
 }

@@ -53,8 +53,4 @@ TEST(HandOver, TakesOnlyAnAbsoluteLocalPathToTheOptionsProgram) {
   }
 }
 
-TEST(HandOver, CommandQuotesThePath) {
-  EXPECT_EQ(QuotedProgramCommand(u"C:\\Program Files\\Q\\Verbaconf64.exe"), u"\"C:\\Program Files\\Q\\Verbaconf64.exe\"");
-}
-
 }  // namespace

@@ -77,26 +77,4 @@ TEST(IniSection, MapKeepsTheFirstOfDuplicateKeysAndMatchesExactly) {
   EXPECT_EQ(map[u"msgnoversionfound"], u"lower");
 }
 
-TEST(IniSection, AQuotedValueComesBackFromTheSectionExactlyAsWritten) {
-  const std::u16string_view written[] = {
-      u"Tq_2016_x64",
-      u"\"C:\\Program Files\\Old\\unins000.exe\"",
-      u"\"Tavel Quoted\"",
-      u" blanks around ",
-      u"\"",
-      u"",
-  };
-  for (const std::u16string_view value : written) {
-    const std::u16string quoted = setup::QuoteProfileValue(value);
-    EXPECT_EQ(quoted, std::u16string(u"\"").append(value).append(u"\""));
-    EXPECT_EQ(setup::UnquoteSectionValue(quoted), value) << std::string(value.begin(), value.end());
-  }
-}
-
-TEST(IniSection, AValueWithoutEnclosingQuotesIsTakenAsItStands) {
-  for (const std::u16string_view value : {u"Tq_2016_x64", u"\"", u"\"open", u"close\"", u""}) {
-    EXPECT_EQ(setup::UnquoteSectionValue(value), value) << std::string(value.begin(), value.end());
-  }
-}
-
 }  // namespace
