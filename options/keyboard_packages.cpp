@@ -5,14 +5,11 @@
 #include "options/keyboard_choice.h"
 #include "options/keyboard_names.h"
 #include "options/own_path.h"
-#include "options/uninstall_search.h"
+#include "program_services/uninstall_search.h"
 #include "program_services/registry_text.h"
 
 KeyboardNameSet g_latinKeyboardNames;
 KeyboardNameSet g_greekKeyboardNames;
-
-static_assert(kEnumSuccess == ERROR_SUCCESS && kEnumNameTooLong == ERROR_MORE_DATA &&
-              kEnumNoMoreItems == ERROR_NO_MORE_ITEMS);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "program_services/registry_text.h"
+#include "program_services/uninstall_search.h"
 #include "setup/old_version.h"
 #include "setup/result_ini.h"
 #include "setup/setup_state.h"
@@ -59,8 +60,9 @@ bool FindOldVersion(REGSAM view, std::optional<std::u16string_view> recordedName
     WCHAR subKeyName[kSubKeyNameCapacity] = {};
     DWORD length = kSubKeyNameCapacity;
     const LONG status = RegEnumKeyExW(uninstall, index, subKeyName, &length, nullptr, nullptr, nullptr, nullptr);
-    if (status == ERROR_MORE_DATA) continue;  // a name longer than 511 units
-    if (status != ERROR_SUCCESS) break;       // no items left, or the key failed
+    const EnumerationStep step = NextEnumerationStep(status, length);
+    if (step == EnumerationStep::Stop) break;
+    if (step == EnumerationStep::SkipEntry) continue;  // a name longer than 511 units, or none
     found = ReadIfOldVersion(search, subKeyName, displayName, contact, uninstallCommand);
   }
   (void)RegCloseKey(uninstall);

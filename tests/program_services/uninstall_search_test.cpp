@@ -1,4 +1,4 @@
-#include "options/uninstall_search.h"
+#include "program_services/uninstall_search.h"
 
 #include <gtest/gtest.h>
 
