@@ -8,6 +8,7 @@
 #include "options/options_dialog.h"
 #include "options/resource.h"
 #include "program_services/process_runners.h"
+#include "program_services/registry_command.h"
 #include "program_services/uninstall_command.h"
 
 namespace {
@@ -52,9 +53,15 @@ void ShowRebootMessage(HWND dialog) {
   MessageBoxW(dialog, L"Your keyboard settings have changed. Reboot now.", kCaption, MB_ICONINFORMATION);
 }
 
-void ShowInstallerNotStarted(HWND dialog, const std::wstring& command) {
-  const std::wstring text = L"The installer " + command + L" could not be started.";
+void ShowNotStarted(HWND dialog, const std::wstring& what) {
+  const std::wstring text = what + L" could not be started.";
   MessageBoxW(dialog, text.c_str(), kCaption, MB_ICONWARNING);
+}
+
+// The removal command without the blank that ends it, in quotation marks.
+std::wstring RemovalCommandNamed(std::wstring command) {
+  while (!command.empty() && command.back() == L' ') command.pop_back();
+  return L"The removal command \"" + command + L"\"";
 }
 
 }  // namespace
@@ -80,12 +87,13 @@ void OnKeyboardMessage(HWND dialog, UINT message) {
     if (RunInstaller(command)) {
       ShowRebootMessage(dialog);
     } else {
-      ShowInstallerNotStarted(dialog, command);
+      ShowNotStarted(dialog, L"The installer " + command);
     }
-  } else {
-    // A removal's result is not looked at: the refresh shows what the registry holds.
-    (void)RunHiddenConsoleAndWait(command.data());
+  } else if (RunRegistryCommandHidden(command)) {
+    // A removal's exit code is not looked at: the refresh shows what the registry holds.
     ShowRebootMessage(dialog);
+  } else {
+    ShowNotStarted(dialog, RemovalCommandNamed(command));
   }
   const bool latin = message == WM_INSTALL_LATIN_KEYBOARD || message == WM_UNINSTALL_LATIN_KEYBOARD;
   if (latin) {

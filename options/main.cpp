@@ -10,6 +10,7 @@
 #include "options/own_path.h"
 #include "options/relaunch.h"
 #include "options/resource.h"
+#include "program_services/dll_search.h"
 #include "program_services/process_runners.h"
 #include "program_services/unicode_ini.h"
 #include "options/start_up_switches.h"
@@ -109,6 +110,7 @@ int RunOptionsDialog(int showCommand) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+  (void)RestrictDllSearchToSystemFolder();  // where it cannot, the program still runs
   const std::wstring ownPath = OwnModulePath();
   if (RanSixtyFourBitBuild(ownPath, commandLine, showCommand)) return 0;
   InitKeyboardNameSets();

@@ -10,10 +10,10 @@ STARTUPINFOW StartupRecord(WORD showCommand) {
   return startup;
 }
 
-bool StartProcess(wchar_t* command, WORD showCommand, PROCESS_INFORMATION& process) {
+bool StartProcess(const wchar_t* program, wchar_t* command, WORD showCommand, PROCESS_INFORMATION& process) {
   STARTUPINFOW startup = StartupRecord(showCommand);
   process = PROCESS_INFORMATION{};
-  return CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) != 0;
+  return CreateProcessW(program, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) != 0;
 }
 
 void HideConsole() {
@@ -61,7 +61,7 @@ void WaitDispatchingPostedMessages(HANDLE process) {
 
 int RunProgramAndWait(std::wstring command, int showCommand) {
   PROCESS_INFORMATION process;
-  if (!StartProcess(command.data(), static_cast<WORD>(showCommand), process)) {
+  if (!StartProcess(nullptr, command.data(), static_cast<WORD>(showCommand), process)) {
     return 1;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -70,11 +70,13 @@ int RunProgramAndWait(std::wstring command, int showCommand) {
   return 0;
 }
 
-DWORD RunHiddenConsoleAndWait(wchar_t* command) {
+DWORD RunHiddenConsoleAndWait(wchar_t* command) { return RunHiddenConsoleProgramAndWait(nullptr, command).value_or(1); }
+
+std::optional<DWORD> RunHiddenConsoleProgramAndWait(const wchar_t* program, wchar_t* command) {
   HideConsole();
   PROCESS_INFORMATION process;
-  if (!StartProcess(command, SW_HIDE, process)) {
-    return 1;
+  if (!StartProcess(program, command, SW_HIDE, process)) {
+    return std::nullopt;
   }
   WaitDispatchingPostedMessages(process.hProcess);
   DWORD exitCode = 1;

@@ -3,6 +3,7 @@
 // names the program (CreateProcessW with no application name).
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // Starts the command with the given show state for its first window and
@@ -16,3 +17,8 @@ int RunProgramAndWait(std::wstring command, int showCommand);
 // over, so the caller's message loop still ends. Returns the exit code, or 1
 // when the program cannot be started. `command` must be writable.
 DWORD RunHiddenConsoleAndWait(wchar_t* command);
+
+// The same, with the program named apart from the command line (nullptr:
+// its first token names it), so that no folder is searched for it. Nothing
+// when the program cannot be started, to tell that from an exit code of 1.
+std::optional<DWORD> RunHiddenConsoleProgramAndWait(const wchar_t* program, wchar_t* command);

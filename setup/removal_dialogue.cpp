@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program_services/process_runners.h"
+#include "program_services/registry_command.h"
 #include "program_services/uninstall_command.h"
 #include "setup/old_version.h"
 #include "setup/result_ini.h"
@@ -37,8 +38,8 @@ std::u16string CurrentUninstallCommand(const std::u16string& failure, const std:
 }
 
 void RunPassiveUninstall(const std::u16string& uninstallCommand) {
-  std::wstring command = setup::WideString(MakePassiveUninstallCommand(uninstallCommand));
-  (void)RunHiddenConsoleAndWait(command.data());  // the completion question follows whatever it did
+  // The completion question follows whatever it did.
+  (void)RunRegistryCommandHidden(setup::WideString(MakePassiveUninstallCommand(uninstallCommand)));
 }
 
 }  // namespace

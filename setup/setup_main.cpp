@@ -1,5 +1,6 @@
 #include "setup/setup_main.h"
 
+#include "program_services/dll_search.h"
 #include "setup/check_mode.h"
 #include "setup/install_mode.h"
 #include "setup/setup_ini.h"
@@ -18,6 +19,7 @@ bool HelperFoldersPresent() {
 }  // namespace
 
 int WINAPI SetupMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+  (void)RestrictDllSearchToSystemFolder();  // where it cannot, setup still runs
   g_hInstance = instance;
   LoadSetupIni();
   (void)InitUserPaths();

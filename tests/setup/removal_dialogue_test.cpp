@@ -103,10 +103,16 @@ TEST_F(RemovalDialogue, YesRunsThePassiveUninstallAndOffersAFreshStart) {
   EXPECT_EQ(std::string(setupLog.begin(), setupLog.end()), ".\\setup.exe\n");
 }
 
-TEST_F(RemovalDialogue, YesRemovesAnInstalledProductBeforeTheCompletionQuestion) {
+// The product's UninstallString names "MsiExec.exe" without a folder: the
+// system's Windows Installer removes it, not a program of that name in the
+// folder of the running setup or in its current directory (the download folder).
+TEST_F(RemovalDialogue, YesRemovesAnInstalledProductBySystemInstallerBeforeTheCompletionQuestion) {
   ASSERT_EQ(InstallOldProduct(), 0u);
   const std::wstring entry = kUninstallKey + L"\\" + kOldProductCode;
   ASSERT_TRUE(RegistryKeyExists(entry));
+  const std::filesystem::path recorder = testing_support::HelperProgram(L"recorder.exe");
+  const std::filesystem::path planted[] = {setup_.x64() / "msiexec.exe", setup_.root() / "msiexec.exe"};
+  for (const auto& program : planted) std::filesystem::copy_file(recorder, program);
   const std::wstring name(kOldProductName, kOldProductName + std::size(kOldProductName) - 1);
   Lines ini = kSetupIni;
   ini.back() = u"v=" + std::u16string(name.begin(), name.end());
@@ -119,6 +125,7 @@ TEST_F(RemovalDialogue, YesRemovesAnInstalledProductBeforeTheCompletionQuestion)
   EXPECT_FALSE(RegistryKeyExists(entry)) << "still installed when the completion question shows";
   Answer(completed, IDNO);
   EXPECT_EQ(host_.WaitForExit(), 1u);
+  for (const auto& program : planted) EXPECT_FALSE(std::filesystem::exists(program.wstring() + L".log")) << program;
 }
 
 TEST_F(RemovalDialogue, FullyQuotedUninstallPathWithBlanksStaysQuoted) {

@@ -1,13 +1,17 @@
 // The keyboard buttons: which installer a click runs (recorders stand in for
-// the packages' installers), the reboot message, the refresh, an installer
-// that cannot be started, the Latin gate before Windows 10, and the keyboard
-// messages when another program sends them.
+// the packages' installers), the reboot message, the refresh, an installer or
+// removal command that cannot be started, where a removal's program comes
+// from, the Latin gate before Windows 10, and the keyboard messages when
+// another program sends them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "options/options_dialog.h"
 #include "options/resource.h"
@@ -46,8 +50,8 @@ int RunsOfAll() {
 }
 
 // Waits for the reboot message while `button` stays disabled, then answers it.
-void AnswerRebootMessage(const OptionsRun& run, int button) {
-  HWND box = wd::WaitForMessageBox(run.program.id(), wd::kDefaultTimeout, run.dialog);
+void AnswerRebootMessage(const OptionsRun& run, int button, wd::Milliseconds timeout = wd::kDefaultTimeout) {
+  HWND box = wd::WaitForMessageBox(run.program.id(), timeout, run.dialog);
   ASSERT_NE(box, nullptr) << "no reboot message";
   EXPECT_EQ(wd::Text(box), L"Tavelquin");
   EXPECT_EQ(wd::MessageBoxText(box), L"Your keyboard settings have changed. Reboot now.");
@@ -203,6 +207,89 @@ TEST_F(KeyboardButtons, AnInstallerThatCannotStartIsNamedInsteadOfAReboot) {
   EXPECT_TRUE(wd::IsEnabled(run.Control(IDC_LAYOUT)));
   EXPECT_EQ(RunsOfAll(), 0);
   CancelAndExpectExit(run);
+}
+
+// A recorder named `name` in each folder; true once any of them has run.
+class PlantedPrograms {
+ public:
+  PlantedPrograms(std::initializer_list<fs::path> folders, const wchar_t* name) {
+    for (const fs::path& folder : folders) {
+      fs::create_directories(folder);
+      programs_.push_back(folder / name);
+      fs::copy_file(testing_support::HelperProgram(L"recorder.exe"), programs_.back(),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  bool AnyRan() const {
+    return std::any_of(programs_.begin(), programs_.end(),
+                       [](const fs::path& program) { return fs::exists(program.wstring() + L".log"); });
+  }
+
+ private:
+  std::vector<fs::path> programs_;
+};
+
+// Where the options program starts after setup's hand-over: a folder the
+// user's own programs can write.
+fs::path DownloadFolder() { return StageRoot() / L"Downloads"; }
+
+TEST_F(KeyboardButtons, RemovalRunsTheSystemsInstallerNotAPlantedOne) {
+  const std::wstring package =
+      testing_support::WindowsPath(std::string(TEST_BINARY_DIR) + "/../latin_keyboard.msi");
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  ASSERT_EQ(wd::RunAndWait(std::wstring(system) + L"\\msiexec.exe", L"/i \"" + package + L"\" /qn",
+                           std::chrono::seconds(120)),
+            0u);
+  const wchar_t entry[] = L"{6A1D2F3C-0B4E-4C5D-9E8F-1A2B3C4D5E6F}";
+  ASSERT_TRUE(UninstallEntryExists(entry));
+  const PlantedPrograms planted({StageRoot() / L"x64", DownloadFolder()}, L"MsiExec.exe");
+
+  OptionsRun run = StartOptions(L"", DownloadFolder().wstring());
+  ASSERT_NE(run.dialog, nullptr);
+  ASSERT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Uninstall Latin Keyboard");
+  wd::Click(run.Control(IDC_LATIN_KEYBOARD));
+  AnswerRebootMessage(run, IDC_LATIN_KEYBOARD, std::chrono::seconds(120));
+  EXPECT_FALSE(UninstallEntryExists(entry)) << "the system's Windows Installer did not remove the package";
+  EXPECT_FALSE(planted.AnyRan());
+  EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Install Latin Keyboard with");
+  CancelAndExpectExit(run);
+}
+
+TEST_F(KeyboardButtons, ARemovalThatCannotStartIsNamedInsteadOfAReboot) {
+  struct Case {
+    const char* name;
+    std::wstring uninstallString;
+    std::wstring named;  // the command the message names
+  };
+  const Case cases[] = {
+      {"a bare name the system folder does not hold", L"TavelquinRemove.exe /I{43}",
+       L"TavelquinRemove.exe /X{43} /passive"},
+      {"a path relative to the current directory", L"Keyboards\\TavelquinRemove.exe /I{43}",
+       L"Keyboards\\TavelquinRemove.exe /X{43} /passive"},
+  };
+  // Where a search by name or a relative path would have found them.
+  const PlantedPrograms planted(
+      {StageRoot() / L"x64", DownloadFolder(), DownloadFolder() / L"Keyboards"}, L"TavelquinRemove.exe");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegisterInstalledPackage(L"TavelquinLatin", L"Tavelquin Latin Keyboard QWERTZ", c.uninstallString);
+    OptionsRun run = StartOptions(L"", DownloadFolder().wstring());
+    ASSERT_NE(run.dialog, nullptr);
+    wd::Click(run.Control(IDC_LATIN_KEYBOARD));
+    HWND box = wd::WaitForMessageBox(run.program.id(), wd::kDefaultTimeout, run.dialog);
+    ASSERT_NE(box, nullptr) << "no message";
+    EXPECT_EQ(wd::Text(box), L"Tavelquin");
+    EXPECT_EQ(wd::MessageBoxText(box), L"The removal command \"" + c.named + L"\" could not be started.");
+    EXPECT_FALSE(wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)));
+    EXPECT_TRUE(wd::AnswerMessageBox(box, IDOK));
+    EXPECT_TRUE(wd::WaitUntil([&] { return wd::IsEnabled(run.Control(IDC_LATIN_KEYBOARD)); }));
+    EXPECT_EQ(wd::Text(run.Control(IDC_LATIN_KEYBOARD)), L"Uninstall Latin Keyboard");
+    EXPECT_EQ(wd::WaitForMessageBox(run.program.id(), std::chrono::milliseconds(0), run.dialog), nullptr)
+        << "a reboot request after nothing ran";
+    CancelAndExpectExit(run);
+  }
+  EXPECT_FALSE(planted.AnyRan());
 }
 
 // A wide text copied into the memory of `process`; its address there.

@@ -26,14 +26,6 @@ struct Package {
   std::wstring installText, uninstallText;
 };
 
-bool Registered(const wchar_t* productCode) {
-  const std::wstring key = std::wstring(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + productCode;
-  HKEY handle = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return false;
-  RegCloseKey(handle);
-  return true;
-}
-
 // Places the package and its setup program where the button looks for them.
 void StagePackage(const Package& package) {
   const fs::path folder = StageRoot() / package.folder;
@@ -73,7 +65,7 @@ TEST(KeyboardPackages, EachButtonInstallsAndRemovesItsPackage) {
     EXPECT_EQ(wd::Text(run.Control(package.button)), package.installText);
 
     ClickAndAnswer(run, package.button);
-    EXPECT_TRUE(Registered(package.productCode));
+    EXPECT_TRUE(UninstallEntryExists(package.productCode));
     EXPECT_EQ(wd::Text(run.Control(package.button)), package.uninstallText);
     if (latin) {
       EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"");
@@ -81,7 +73,7 @@ TEST(KeyboardPackages, EachButtonInstallsAndRemovesItsPackage) {
     }
 
     ClickAndAnswer(run, package.button);
-    EXPECT_FALSE(Registered(package.productCode));
+    EXPECT_FALSE(UninstallEntryExists(package.productCode));
     EXPECT_EQ(wd::Text(run.Control(package.button)), package.installText);
     if (latin) {
       EXPECT_EQ(wd::Text(run.Control(IDC_LAYOUT)), L"QWERTY layout");

@@ -57,6 +57,14 @@ std::string Utf16Bytes(std::wstring_view text) {
   return bytes;
 }
 
+bool UninstallEntryExists(const std::wstring& subKey) {
+  const std::wstring path = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + subKey;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
 void PointVersionPingNowhere() {
   const std::wstring address = L"127.0.0.1:" + std::to_wstring(testing_support::RefusingPort());
   SetEnvironmentVariableW(L"TAVELQUIN_VERSION_SERVER", address.c_str());
@@ -67,9 +75,9 @@ HWND WaitForOptionsDialog(DWORD process, windriver::Milliseconds timeout) {
                                   timeout);
 }
 
-OptionsRun StartOptions(const std::wstring& arguments) {
+OptionsRun StartOptions(const std::wstring& arguments, const std::wstring& folder) {
   OptionsRun run;
-  run.program = windriver::Program::Start(StagedVerbaconf(), arguments);
+  run.program = windriver::Program::Start(StagedVerbaconf(), arguments, folder);
   if (run.program.started()) run.dialog = WaitForOptionsDialog(run.program.id());
   return run;
 }

@@ -33,6 +33,9 @@ std::optional<std::string> FileBytes(const std::filesystem::path& file);
 // UTF-16LE bytes of an ASCII text.
 std::string Utf16Bytes(std::wstring_view text);
 
+// Whether HKEY_LOCAL_MACHINE's Uninstall key (64-bit view) holds this entry.
+bool UninstallEntryExists(const std::wstring& subKey);
+
 // Points the version ping at a port of 127.0.0.1 that refuses connections, so
 // that a dialog opens at once.
 void PointVersionPingNowhere();
@@ -44,8 +47,9 @@ struct OptionsRun {
   HWND Control(int id) const { return windriver::Control(dialog, id); }
 };
 
-// Starts the staged program with `arguments` and waits for its dialog.
-OptionsRun StartOptions(const std::wstring& arguments = L"");
+// Starts the staged program with `arguments` in `folder` (empty: the test's
+// own current directory) and waits for its dialog.
+OptionsRun StartOptions(const std::wstring& arguments = L"", const std::wstring& folder = L"");
 // Waits for the dialog of a program started otherwise.
 HWND WaitForOptionsDialog(DWORD process, windriver::Milliseconds timeout = windriver::kDefaultTimeout);
 
