@@ -47,7 +47,8 @@ std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd) {
 }
 
 bool LiesInProgramFiles(std::u16string_view fullPath, std::span<const std::u16string> folders) {
-  return std::ranges::any_of(folders, [fullPath](const std::u16string& folder) { return LiesInFolder(fullPath, folder); });
+  return std::ranges::any_of(folders,
+                             [fullPath](const std::u16string& folder) { return LiesInFolder(fullPath, folder); });
 }
 
 }  // namespace setup

@@ -300,7 +300,8 @@ TEST_P(InstallModeHandOver, StartsOnlyTheOptionsProgramUnderProgramFiles) { Expe
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstallModeHandOver,
-    testing::Values(HandOverCase{"Dash", Dash, Empty, Dash}, HandOverCase{"Empty", Empty, Empty, Empty},
+    testing::Values(HandOverCase{"Dash", Dash, Empty, Dash},
+                    HandOverCase{"Empty", Empty, Empty, Empty},
                     HandOverCase{"MixedCaseExtension", MixedCase, Empty, MixedCase},
                     HandOverCase{"PathWithBlanks", Plain, Quoted, Dash},
                     HandOverCase{"QuotedPathWithBlanks", Quoted, Quoted, Dash},
