@@ -24,6 +24,15 @@ bool NamesOptionsProgram(std::u16string_view path) {
   return EqualsIgnoringAsciiCase(name, u"verbaconf32.exe") || EqualsIgnoringAsciiCase(name, u"verbaconf64.exe");
 }
 
+// Below the folder, not the folder itself; a trailing backslash of the folder
+// is its boundary.
+bool LiesInFolder(std::u16string_view fullPath, std::u16string_view folder) {
+  if (folder.ends_with(u'\\')) folder.remove_suffix(1);
+  if (folder.empty() || fullPath.size() <= folder.size() + 1 || fullPath[folder.size()] != u'\\') return false;
+  return std::ranges::equal(fullPath.substr(0, folder.size()), folder,
+                            [](char16_t a, char16_t b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
 }  // namespace
 
 bool IsHandOverValue(std::u16string_view cmd) {
@@ -35,6 +44,11 @@ std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd) {
   if (cmd.find(u'"') != std::u16string_view::npos) return std::nullopt;
   if (!StartsWithDriveRoot(cmd) || !NamesOptionsProgram(cmd)) return std::nullopt;
   return std::u16string(cmd);
+}
+
+bool LiesInProgramFiles(std::u16string_view fullPath, std::span<const std::u16string> folders) {
+  return std::ranges::any_of(folders,
+                             [fullPath](const std::u16string& folder) { return LiesInFolder(fullPath, folder); });
 }
 
 }  // namespace setup

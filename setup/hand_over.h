@@ -2,6 +2,7 @@
 // The command that the options program leaves in the user's setup.ini
 // (section RUN, key cmd) for setup to start once the package is installed.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,12 @@ bool IsHandOverValue(std::u16string_view cmd);
 // empty value, "-") names no program: setup runs elevated, and the file lies
 // in the user's folder, where the user's own programs can write it.
 std::optional<std::u16string> HandOverProgramPath(std::u16string_view cmd);
+
+// Whether a full path ("." and ".." already resolved) lies below one of the
+// Program Files folders, where only administrators write: compared in any
+// ASCII letter case and only at a folder boundary, so "C:\Program Files Tq\x"
+// is not inside "C:\Program Files". An empty folder contains nothing; other
+// spellings of a folder (8.3 names, "\\?\") do not match it.
+bool LiesInProgramFiles(std::u16string_view fullPath, std::span<const std::u16string> folders);
 
 }  // namespace setup

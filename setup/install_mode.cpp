@@ -1,8 +1,11 @@
 #include "setup/install_mode.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "program_services/process_runners.h"
 #include "setup/hand_over.h"
@@ -43,10 +46,39 @@ bool IsOnLocalDrive(const std::u16string& program) {
   return GetDriveTypeW(setup::Wide(program.substr(0, 3))) != DRIVE_REMOTE;
 }
 
-// The absolute path as checked, quoted, with no arguments.
+// The machine's own Program Files folders. The shell reads them from the
+// machine's settings, never from the environment that the user can set; the
+// CSIDL call gives the same known folders without the COM allocator (ole32)
+// of the known-folder call. In a 64-bit process the first is the 64-bit
+// folder; in a 32-bit one both name the 32-bit folder, and the 64-bit one
+// cannot be asked for at all.
+std::vector<std::u16string> ProgramFilesFolders() {
+  std::vector<std::u16string> folders;
+  for (const int id : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86}) {
+    WCHAR folder[MAX_PATH] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, id, nullptr, SHGFP_TYPE_CURRENT, folder))) {
+      folders.emplace_back(setup::Text16(folder));
+    }
+  }
+  return folders;
+}
+
+// The path with "." and ".." resolved, so that it cannot leave a folder after
+// the check; nothing when it does not fit.
+std::optional<std::u16string> FullPath(const std::u16string& path) {
+  WCHAR full[kHandOverCapacity] = {};
+  const DWORD length = GetFullPathNameW(setup::Wide(path), kHandOverCapacity, full, nullptr);
+  if (length == 0 || length >= kHandOverCapacity) return std::nullopt;
+  return std::u16string(setup::Text16(full, length));
+}
+
+// Only a program under Program Files, where only administrators write, by
+// its full path, quoted, with no arguments.
 void StartHandOverProgram(const std::u16string& program) {
-  if (!IsExistingFile(setup::Wide(program)) || !IsOnLocalDrive(program)) return;
-  (void)RunProgramAndWait(setup::WideString(setup::Quoted(program)), SW_SHOWNORMAL);
+  const std::optional<std::u16string> full = FullPath(program);
+  if (!full || !setup::LiesInProgramFiles(*full, ProgramFilesFolders())) return;
+  if (!IsExistingFile(setup::Wide(*full)) || !IsOnLocalDrive(*full)) return;
+  (void)RunProgramAndWait(setup::WideString(setup::Quoted(*full)), SW_SHOWNORMAL);
 }
 
 DWORD InstallSelectedPackage(const std::u16string& selected) {

@@ -9,6 +9,7 @@
 int RunInstallMode();
 
 // Starts the options program named by cmd in the user's setup.ini (section
-// RUN) by its absolute local path with no arguments, waits for it, and writes
-// cmd=- afterwards. Returns 0.
+// RUN) when its full local path lies under a Program Files folder, by that
+// path with no arguments, waits for it, and writes cmd=- afterwards.
+// Returns 0.
 int RunPostInstallCommand();

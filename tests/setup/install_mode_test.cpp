@@ -2,6 +2,8 @@
 // folder, with SelectedVersion already in the result file.
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include "setup_package.h"
 
 namespace {
@@ -19,14 +21,7 @@ IniLines WithKeys(std::initializer_list<std::pair<std::string, std::string>> cha
 }
 
 std::string Narrow(const std::wstring& ascii) { return std::string(ascii.begin(), ascii.end()); }
-
-// The options program's stand-in, in a folder whose name has a blank.
-std::filesystem::path AddHandOverProgram(const PackageFolder& package) {
-  const std::filesystem::path folder = package.Root() / L"Hand Over";
-  std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(RecorderExe(), folder / L"Verbaconf64.exe");
-  return folder / L"Verbaconf64.exe";
-}
+std::wstring InQuotes(const std::wstring& path) { return L"\"" + path + L"\""; }
 
 windriver::Program StartInstallMode(const PackageFolder& package) {
   return package.Start(L"x64\\setup-x64.exe", L"/x64 /Install ");
@@ -52,7 +47,7 @@ TEST_P(InstallModePackages, InstallsTheSelectedPackageAndHandsOver) {
   const PackageCase& c = GetParam();
   PackageFolder package(c.setupSection);
   package.Add(c.builtPackage != nullptr ? TestPackage(c.builtPackage) : RecorderExe(), c.folder, c.packageFile);
-  const std::filesystem::path handOver = AddHandOverProgram(package);
+  const std::filesystem::path handOver = InstallOptionsProgram();
   WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", c.selected);
 
@@ -63,7 +58,7 @@ TEST_P(InstallModePackages, InstallsTheSelectedPackageAndHandsOver) {
   } else {
     // Started by its quoted name, so that a blank cannot split it.
     EXPECT_EQ(package.RecordedStarts(c.folder, c.packageFile),
-              std::vector<std::string>{"\"" + Narrow(c.packageFile) + "\""});
+              std::vector<std::string>{Narrow(InQuotes(c.packageFile))});
   }
   EXPECT_EQ(Success(L"InstallResult"), L"0");
   EXPECT_EQ(RecordedStarts(handOver).size(), 1u);
@@ -117,7 +112,7 @@ TEST_P(InstallModeRejects, InstallsNothingButAStemOfThisPackage) {
   const std::filesystem::path elsewhere = package.Elsewhere();
   std::filesystem::copy_file(TestPackage("planted.msi"), elsewhere / L"e_x64.msi");
   std::filesystem::copy_file(RecorderExe(), elsewhere / L"e_x64.exe");
-  const std::filesystem::path handOver = AddHandOverProgram(package);
+  const std::filesystem::path handOver = InstallOptionsProgram();
   WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", c.selected(elsewhere));
 
@@ -155,7 +150,7 @@ TEST_P(InstallModeInstallerExit, IsRecordedAndOnlyASuccessHandsOver) {
   const ExitCase& c = GetParam();
   PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
-  const std::filesystem::path handOver = AddHandOverProgram(package);
+  const std::filesystem::path handOver = InstallOptionsProgram();
   WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
   SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", c.installerExit);
@@ -176,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallModeInstallerExit,
 
 TEST(InstallMode, PackageThatCannotStartIsRecordedAsFailed) {
   PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
-  const std::filesystem::path handOver = AddHandOverProgram(package);
+  const std::filesystem::path handOver = InstallOptionsProgram();
   WriteHandOverCommand(handOver.wstring());
   WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
 
@@ -188,74 +183,152 @@ TEST(InstallMode, PackageThatCannotStartIsRecordedAsFailed) {
 
 // ---- the hand-over ----------------------------------------------------------------------
 
-// What the hand-over value makes setup start, and what it leaves behind. The
-// options program's stand-in is "Hand Over\Verbaconf64.exe"; another program
-// lies beside it as other.exe.
+// Stand-ins of the options program (recorders): installed under Program Files
+// and Program Files (x86), where only administrators write, with another
+// program beside the first; and planted where the user's own programs write.
+struct StandIns {
+  std::filesystem::path installed;      // <Program Files>\Tavelquin Hand Over\Verbaconf64.exe
+  std::filesystem::path installedX86;   // the same under Program Files (x86)
+  std::filesystem::path other;          // other.exe beside `installed`
+  std::filesystem::path userFolder;     // %LOCALAPPDATA%\Temp\p\Verbaconf64.exe
+  std::filesystem::path lookalike;      // <Program Files> Tq\Verbaconf64.exe
+  std::filesystem::path besidePackage;  // <package>\Hand Over\Verbaconf64.exe
+};
+
+std::filesystem::path Plant(const std::filesystem::path& program) {
+  std::filesystem::create_directories(program.parent_path());
+  std::filesystem::copy_file(RecorderExe(), program);
+  return program;
+}
+
+StandIns StageStandIns(const PackageFolder& package) {
+  const std::filesystem::path installed = InstallOptionsProgram(ProgramFiles::k64Bit);
+  const std::wstring programFiles = ProgramFilesFolder(ProgramFiles::k64Bit).wstring();
+  return {installed,
+          InstallOptionsProgram(ProgramFiles::kX86),
+          Plant(installed.parent_path() / L"other.exe"),
+          Plant(UserDataFolder().parent_path() / L"Temp" / L"p" / L"Verbaconf64.exe"),
+          Plant(std::filesystem::path(programFiles + L" Tq") / L"Verbaconf64.exe"),
+          Plant(package.Root() / L"Hand Over" / L"Verbaconf64.exe")};
+}
+
+// Every start of every stand-in, by its command line.
+std::vector<std::string> AllStarts(const StandIns& s) {
+  std::vector<std::string> starts;
+  for (const auto& program : {s.installed, s.installedX86, s.other, s.userFolder, s.lookalike, s.besidePackage}) {
+    for (std::string& line : RecordedStarts(program)) starts.push_back(std::move(line));
+  }
+  return starts;
+}
+
+// What the hand-over value makes setup start, and what it leaves behind.
 struct HandOverCase {
   const char* name;
-  std::wstring (*value)(const std::filesystem::path& program);
-  std::wstring (*started)(const std::filesystem::path& program);  // the command line it is started with; "" for none
-  std::wstring (*after)(const std::filesystem::path& program);
+  std::wstring (*value)(const StandIns& s);
+  std::wstring (*started)(const StandIns& s);  // the one command line started; "" for none
+  std::wstring (*after)(const StandIns& s);
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* out) { *out << c.name; }
 
-std::wstring Dash(const std::filesystem::path&) { return L"-"; }
-std::wstring Empty(const std::filesystem::path&) { return L""; }
-std::wstring Plain(const std::filesystem::path& p) { return p.wstring(); }
-std::wstring Quoted(const std::filesystem::path& p) { return L"\"" + p.wstring() + L"\""; }
-std::wstring MixedCase(const std::filesystem::path& p) { return (p.parent_path() / L"Verbaconf64.Exe").wstring(); }
-std::wstring UpperCase(const std::filesystem::path& p) { return (p.parent_path() / L"VERBACONF64.EXE").wstring(); }
-std::wstring UpperCaseQuoted(const std::filesystem::path& p) { return Quoted(UpperCase(p)); }
-std::wstring WithArguments(const std::filesystem::path& p) { return Quoted(p) + L" /LatinMode=1"; }
-std::wstring Missing(const std::filesystem::path& p) {
-  return (p.parent_path() / L"Missing" / L"Verbaconf64.exe").wstring();
+std::wstring Lower(std::wstring text) {
+  for (wchar_t& unit : text) unit = static_cast<wchar_t>(std::towlower(unit));
+  return text;
 }
-// From the x64 folder, the current one when the hand-over runs, this names the stand-in.
-std::wstring Relative(const std::filesystem::path&) { return L"..\\Hand Over\\Verbaconf64.exe"; }
-std::wstring Network(const std::filesystem::path&) { return L"\\\\127.0.0.1\\share\\Verbaconf64.exe"; }
-std::wstring DevicePath(const std::filesystem::path& p) { return L"\\\\?\\" + p.wstring(); }
-std::wstring OtherProgram(const std::filesystem::path& p) { return (p.parent_path() / L"other.exe").wstring(); }
 
-class InstallModeHandOver : public testing::TestWithParam<HandOverCase> {};
+std::wstring Dash(const StandIns&) { return L"-"; }
+std::wstring Empty(const StandIns&) { return L""; }
+std::wstring Plain(const StandIns& s) { return s.installed.wstring(); }
+std::wstring Quoted(const StandIns& s) { return InQuotes(s.installed.wstring()); }
+std::wstring MixedCase(const StandIns& s) { return (s.installed.parent_path() / L"Verbaconf64.Exe").wstring(); }
+std::wstring UpperCase(const StandIns& s) { return (s.installed.parent_path() / L"VERBACONF64.EXE").wstring(); }
+std::wstring UpperCaseQuoted(const StandIns& s) { return InQuotes(UpperCase(s)); }
+std::wstring LowerCaseQuoted(const StandIns& s) { return InQuotes(Lower(s.installed.wstring())); }
+std::wstring X86LowerCaseQuoted(const StandIns& s) { return InQuotes(Lower(s.installedX86.wstring())); }
+std::wstring WithArguments(const StandIns& s) { return Quoted(s) + L" /LatinMode=1"; }
+std::wstring Missing(const StandIns& s) {
+  return (s.installed.parent_path() / L"Missing" / L"Verbaconf64.exe").wstring();
+}
+// From the x64 folder, the current one when the hand-over runs, this names the
+// stand-in beside the package.
+std::wstring Relative(const StandIns&) { return L"..\\Hand Over\\Verbaconf64.exe"; }
+std::wstring Network(const StandIns&) { return L"\\\\127.0.0.1\\share\\Verbaconf64.exe"; }
+std::wstring DevicePath(const StandIns& s) { return L"\\\\?\\" + s.installed.wstring(); }
+std::wstring OtherProgram(const StandIns& s) { return s.other.wstring(); }
+std::wstring UserFolder(const StandIns& s) { return s.userFolder.wstring(); }
+std::wstring Lookalike(const StandIns& s) { return s.lookalike.wstring(); }
+// "<Program Files>\..\Program Files Tq\Verbaconf64.exe": begins as a program
+// under Program Files, and is the lookalike.
+std::wstring OutThroughDotDot(const StandIns& s) {
+  return (s.installed.parent_path().parent_path() / L".." / s.lookalike.parent_path().filename() /
+          L"Verbaconf64.exe").wstring();
+}
+// Out and back in: started by the path it resolves to.
+std::wstring BackInThroughDotDot(const StandIns& s) {
+  const std::filesystem::path folder = s.installed.parent_path();
+  return (folder / L".." / folder.filename() / L"Verbaconf64.exe").wstring();
+}
+// Program Files by its 8.3 name, as in "C:\PROGRA~1\...".
+std::wstring ShortName(const StandIns& s) {
+  const std::filesystem::path folder = s.installed.parent_path();
+  wchar_t shortName[MAX_PATH] = {};
+  EXPECT_GT(GetShortPathNameW(folder.parent_path().c_str(), shortName, MAX_PATH), 0u);
+  EXPECT_NE(std::filesystem::path(shortName), folder.parent_path());
+  return (shortName / folder.filename() / L"Verbaconf64.exe").wstring();
+}
 
-TEST_P(InstallModeHandOver, StartsOnlyTheOptionsProgramByItsAbsoluteLocalPath) {
-  const HandOverCase& c = GetParam();
+// Runs /Install with the case's value and checks what was started and left.
+void ExpectHandOver(const HandOverCase& c) {
   PackageFolder package(WithKeys({{"Extension_x64", "exe"}}));
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
-  const std::filesystem::path handOver = AddHandOverProgram(package);
-  const std::filesystem::path other = handOver.parent_path() / L"other.exe";
-  std::filesystem::copy_file(RecorderExe(), other);
-  WriteHandOverCommand(c.value(handOver));
+  const StandIns standIns = StageStandIns(package);
+  WriteHandOverCommand(c.value(standIns));
   WriteResult(L"TqTest_success", L"SelectedVersion", L"Tq_2016_x64");
 
   windriver::Program setup = StartInstallMode(package);
   EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
-  const std::wstring started = c.started(handOver);
-  if (started.empty()) {
-    EXPECT_TRUE(RecordedStarts(handOver).empty());
-  } else {
-    EXPECT_EQ(RecordedStarts(handOver), std::vector<std::string>{Narrow(started)});
-  }
-  EXPECT_TRUE(RecordedStarts(other).empty());
-  EXPECT_EQ(HandOverCommand(), c.after(handOver));
+  const std::wstring started = c.started(standIns);
+  std::vector<std::string> expected;
+  if (!started.empty()) expected.push_back(Narrow(started));
+  EXPECT_EQ(AllStarts(standIns), expected);
+  EXPECT_EQ(HandOverCommand(), c.after(standIns));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InstallModeHandOver,
-                         testing::Values(HandOverCase{"Dash", Dash, Empty, Dash},
-                                         HandOverCase{"Empty", Empty, Empty, Empty},
-                                         HandOverCase{"MixedCaseExtension", MixedCase, Empty, MixedCase},
-                                         HandOverCase{"PathWithBlanks", Plain, Quoted, Dash},
-                                         HandOverCase{"QuotedPathWithBlanks", Quoted, Quoted, Dash},
-                                         HandOverCase{"UpperCaseName", UpperCase, UpperCaseQuoted, Dash},
-                                         HandOverCase{"WithArguments", WithArguments, Empty, Dash},
-                                         HandOverCase{"MissingFile", Missing, Empty, Dash},
-                                         HandOverCase{"RelativePath", Relative, Empty, Dash},
-                                         HandOverCase{"NetworkPath", Network, Empty, Dash},
-                                         HandOverCase{"DevicePath", DevicePath, Empty, Dash},
-                                         HandOverCase{"AnotherProgram", OtherProgram, Empty, Dash}),
-                         [](const testing::TestParamInfo<HandOverCase>& info) {
-                           return std::string(info.param.name);
-                         });
+class InstallModeHandOver : public testing::TestWithParam<HandOverCase> {};
+
+TEST_P(InstallModeHandOver, StartsOnlyTheOptionsProgramUnderProgramFiles) { ExpectHandOver(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstallModeHandOver,
+    testing::Values(HandOverCase{"Dash", Dash, Empty, Dash},
+                    HandOverCase{"Empty", Empty, Empty, Empty},
+                    HandOverCase{"MixedCaseExtension", MixedCase, Empty, MixedCase},
+                    HandOverCase{"PathWithBlanks", Plain, Quoted, Dash},
+                    HandOverCase{"QuotedPathWithBlanks", Quoted, Quoted, Dash},
+                    HandOverCase{"UpperCaseName", UpperCase, UpperCaseQuoted, Dash},
+                    HandOverCase{"QuotedLowerCase", LowerCaseQuoted, LowerCaseQuoted, Dash},
+                    HandOverCase{"ProgramFilesX86QuotedLowerCase", X86LowerCaseQuoted, X86LowerCaseQuoted, Dash},
+                    HandOverCase{"BackInThroughDotDot", BackInThroughDotDot, Quoted, Dash},
+                    HandOverCase{"WithArguments", WithArguments, Empty, Dash},
+                    HandOverCase{"MissingFile", Missing, Empty, Dash},
+                    HandOverCase{"RelativePath", Relative, Empty, Dash},
+                    HandOverCase{"NetworkPath", Network, Empty, Dash},
+                    HandOverCase{"DevicePath", DevicePath, Empty, Dash},
+                    HandOverCase{"AnotherProgram", OtherProgram, Empty, Dash},
+                    HandOverCase{"UserFolder", UserFolder, Empty, Dash},
+                    HandOverCase{"FolderNamedLikeProgramFiles", Lookalike, Empty, Dash},
+                    HandOverCase{"OutThroughDotDot", OutThroughDotDot, Empty, Dash},
+                    HandOverCase{"ShortName", ShortName, Empty, Dash}),
+    [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
+
+// The environment is the user's to set: naming the user's folder there as
+// Program Files changes nothing.
+TEST(InstallModeHandOverEnvironment, ProgramFilesNamedInTheEnvironmentCountsForNothing) {
+  const std::wstring planted = (UserDataFolder().parent_path() / L"Temp").wstring();
+  for (const wchar_t* name : {L"ProgramFiles", L"ProgramW6432", L"ProgramFiles(x86)"}) {
+    SetEnvironmentVariableW(name, planted.c_str());
+  }
+  ExpectHandOver(HandOverCase{"UserFolder", UserFolder, Empty, Dash});
+}
 
 }  // namespace

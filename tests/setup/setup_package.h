@@ -3,9 +3,12 @@
 // test's own wine prefix: the 64-bit build plays the user's setup.exe (32-bit
 // code cannot run here) and x64\setup-x64.exe; x86\setup-x86.exe is the
 // 32-bit build where it was built, which cannot start and is passed over.
-// Also the registry and the per-user files that setup reads and writes.
+// Also the registry, the per-user files that setup reads and writes, and the
+// options program that it hands over to.
 #include <windows.h>
 #include <shlobj.h>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -186,6 +189,27 @@ inline std::optional<std::wstring> HandOverCommand() { return ProfileText(UserSe
 inline void WriteHandOverCommand(const std::wstring& value) {
   std::filesystem::create_directories(UserDataFolder());
   WritePrivateProfileStringW(L"RUN", L"cmd", value.c_str(), UserSetupIni().c_str());
+}
+
+// ---- the options program, where its installer puts it ------------------------------------
+
+enum class ProgramFiles : bool { k64Bit, kX86 };
+
+// The machine's Program Files folder, as setup asks the shell for it.
+inline std::filesystem::path ProgramFilesFolder(ProgramFiles which) {
+  wchar_t folder[MAX_PATH] = {};
+  const int id = which == ProgramFiles::kX86 ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES;
+  EXPECT_EQ(SHGetFolderPathW(nullptr, id, nullptr, SHGFP_TYPE_CURRENT, folder), S_OK);
+  return folder;
+}
+
+// The options program's stand-in (a recorder) under Program Files, the only
+// place setup hands over to, in a folder whose name has a blank.
+inline std::filesystem::path InstallOptionsProgram(ProgramFiles which = ProgramFiles::k64Bit) {
+  const std::filesystem::path folder = ProgramFilesFolder(which) / L"Tavelquin Hand Over";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(RecorderExe(), folder / L"Verbaconf64.exe");
+  return folder / L"Verbaconf64.exe";
 }
 
 inline std::vector<std::string> ProbeLogLines() {

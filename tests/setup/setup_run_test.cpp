@@ -15,16 +15,14 @@ using namespace setup_test;
 constexpr char kProbeFound[] = "[SOFTWARE\\Microsoft\\Office\\16.0\\Common\\InstallRoot]=true\r";
 
 std::filesystem::path InstalledPayload(const wchar_t* stem, bool x86) {
-  wchar_t folder[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, x86 ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES, nullptr, SHGFP_TYPE_CURRENT, folder);
-  return std::filesystem::path(folder) / L"TavelquinTest" / (std::wstring(stem) + L".txt");
+  const std::filesystem::path folder = ProgramFilesFolder(x86 ? ProgramFiles::kX86 : ProgramFiles::k64Bit);
+  return folder / L"TavelquinTest" / (std::wstring(stem) + L".txt");
 }
 
-// The options program's stand-in, left in the user's setup.ini as the options
-// program leaves its own path.
-std::filesystem::path LeaveHandOver(const PackageFolder& package) {
-  const std::filesystem::path program = package.Root() / L"Verbaconf64.exe";
-  std::filesystem::copy_file(RecorderExe(), program);
+// The options program's stand-in, installed, and its path left in the user's
+// setup.ini as the options program leaves its own path.
+std::filesystem::path LeaveHandOver() {
+  const std::filesystem::path program = InstallOptionsProgram();
   WriteHandOverCommand(program.wstring());
   return program;
 }
@@ -46,7 +44,7 @@ TEST(SetupRun, OneOfficeVersionIsInstalledWithoutAQuestionAndHandsOver) {
   PackageFolder package;
   package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
   AddOffice(16);
-  const std::filesystem::path handOver = LeaveHandOver(package);
+  const std::filesystem::path handOver = LeaveHandOver();
 
   windriver::Program setup = package.StartSetup();
   EXPECT_EQ(setup.WaitForExit(kRunTimeout), 0u);
@@ -110,7 +108,7 @@ TEST(SetupRun, AnOlderProductIsRemovedAndSetupRunsAgain) {
 TEST(SetupRun, NoOfficeShowsNoVersionFoundAndInstallsNothing) {
   PackageFolder package;
   package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
-  const std::filesystem::path handOver = LeaveHandOver(package);
+  const std::filesystem::path handOver = LeaveHandOver();
 
   windriver::Program setup = package.StartSetup();
   const auto box = AnswerNextBox(setup.id(), IDOK);
@@ -156,7 +154,7 @@ TEST(SetupRun, FailedInstallationEndsTheRunWithItsCode) {
   PackageFolder package(section);
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
   AddOffice(16);
-  const std::filesystem::path handOver = LeaveHandOver(package);
+  const std::filesystem::path handOver = LeaveHandOver();
   SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", L"1603");
 
   windriver::Program setup = package.StartSetup();
