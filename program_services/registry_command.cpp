@@ -2,6 +2,7 @@
 
 #include "program_services/command_program.h"
 #include "program_services/process_runners.h"
+#include "program_services/system_folder.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ std::u16string_view Text16(const std::wstring& text) {
 std::wstring Wide(const std::u16string& text) { return {text.begin(), text.end()}; }
 
 }  // namespace
-
-std::wstring SystemFolderPath() {
-  wchar_t folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return L"";
-  return std::wstring(folder, length);
-}
 
 std::optional<DWORD> RunRegistryCommandHidden(std::wstring command) {
   const CommandProgram program = ProgramOfRegistryCommand(Text16(command), Text16(SystemFolderPath()));

@@ -6,9 +6,6 @@
 #include <optional>
 #include <string>
 
-// The system folder's full path; empty when the platform cannot say.
-std::wstring SystemFolderPath();
-
 // Runs the command behind the hidden console and waits, dispatching posted
 // messages: a program named without a folder from the system folder only,
 // one named by an absolute path as written. Its exit code, or nothing when no

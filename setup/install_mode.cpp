@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program_services/process_runners.h"
+#include "program_services/system_folder.h"
 #include "setup/hand_over.h"
 #include "setup/install_plan.h"
 #include "setup/office_names.h"
@@ -22,13 +23,6 @@ constexpr DWORD kHandOverCapacity = 512;
 // What the runner reports for a program that cannot be started; also recorded
 // when nothing may be installed.
 constexpr DWORD kNotStarted = 1;
-
-std::u16string SystemFolder() {
-  WCHAR folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return u"";
-  return std::u16string(setup::Text16(folder, length));
-}
 
 DWORD RunPackage(const setup::InstallPlan& plan) {
   (void)SetCurrentDirectoryW(setup::Wide(plan.folder));  // else the package is looked for here
@@ -85,7 +79,8 @@ DWORD InstallSelectedPackage(const std::u16string& selected) {
   // The user's own programs can write the result file: only a stem that the
   // detection could have recorded for this package names what runs elevated.
   if (!setup::IsPackageStem(selected, setup::Text16(g_prefixFilename))) return kNotStarted;
-  const std::u16string systemFolder = SystemFolder();
+  const std::wstring system = SystemFolderPath();
+  const std::u16string systemFolder(system.begin(), system.end());
   const setup::InstallPlan plan = setup::PlanInstall(selected, setup::Text16(SetupText(u"Extension_x64")), systemFolder);
   // Without the system folder the Windows Installer is not run by a bare name.
   const bool throughInstaller = plan.packageName.find(u"msi") != std::u16string::npos;
