@@ -4,7 +4,7 @@
 
 #include "options/keyboard_choice.h"
 #include "options/keyboard_names.h"
-#include "options/own_path.h"
+#include "program_services/own_path.h"
 #include "program_services/uninstall_search.h"
 #include "program_services/registry_text.h"
 

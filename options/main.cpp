@@ -7,7 +7,7 @@
 
 #include "options/keyboard_packages.h"
 #include "options/options_dialog.h"
-#include "options/own_path.h"
+#include "program_services/own_path.h"
 #include "options/relaunch.h"
 #include "options/resource.h"
 #include "program_services/dll_search.h"

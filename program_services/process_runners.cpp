@@ -1,5 +1,7 @@
 #include "program_services/process_runners.h"
 
+#include <utility>
+
 namespace {
 
 STARTUPINFOW StartupRecord(WORD showCommand) {
@@ -57,17 +59,27 @@ void WaitDispatchingPostedMessages(HANDLE process) {
   }
 }
 
+DWORD ExitCodeClosingHandles(const PROCESS_INFORMATION& process) {
+  DWORD exitCode = 1;
+  (void)GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  return exitCode;
+}
+
 }  // namespace
 
 int RunProgramAndWait(std::wstring command, int showCommand) {
+  return RunProgramAndWaitForExitCode(nullptr, std::move(command), showCommand) ? 0 : 1;
+}
+
+std::optional<DWORD> RunProgramAndWaitForExitCode(const wchar_t* program, std::wstring command, int showCommand) {
   PROCESS_INFORMATION process;
-  if (!StartProcess(nullptr, command.data(), static_cast<WORD>(showCommand), process)) {
-    return 1;
+  if (!StartProcess(program, command.data(), static_cast<WORD>(showCommand), process)) {
+    return std::nullopt;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  return 0;
+  return ExitCodeClosingHandles(process);
 }
 
 DWORD RunHiddenConsoleAndWait(wchar_t* command) { return RunHiddenConsoleProgramAndWait(nullptr, command).value_or(1); }
@@ -79,9 +91,5 @@ std::optional<DWORD> RunHiddenConsoleProgramAndWait(const wchar_t* program, wcha
     return std::nullopt;
   }
   WaitDispatchingPostedMessages(process.hProcess);
-  DWORD exitCode = 1;
-  (void)GetExitCodeProcess(process.hProcess, &exitCode);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  return exitCode;
+  return ExitCodeClosingHandles(process);
 }

@@ -11,6 +11,11 @@
 // 1 when it cannot be started.
 int RunProgramAndWait(std::wstring command, int showCommand);
 
+// The same, with the program named apart from the command line (nullptr: its
+// first token names it), so that no folder is searched for it. The program's
+// exit code, or nothing when it cannot be started.
+std::optional<DWORD> RunProgramAndWaitForExitCode(const wchar_t* program, std::wstring command, int showCommand);
+
 // Starts the command behind the process's hidden console (made and hidden
 // on the first call) and dispatches the messages posted to this thread
 // until it ends. A WM_QUIT taken meanwhile is posted again once the wait is

@@ -4,7 +4,6 @@
 
 HINSTANCE g_hInstance = nullptr;
 
-const std::wstring SetupSelfCommand = L".\\setup.exe";
 const std::wstring CheckCommandX64 = L"x64\\setup-x64.exe /x64 /Check ";
 const std::wstring CheckCommandX86 = L"x86\\setup-x86.exe /x86 /Check ";
 const std::wstring InstallCommandX64 = L"x64\\setup-x64.exe /x64 /Install ";

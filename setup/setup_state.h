@@ -12,7 +12,6 @@
 extern HINSTANCE g_hInstance;
 
 // Relative to the current directory, which holds the folders x64 and x86.
-extern const std::wstring SetupSelfCommand;
 extern const std::wstring CheckCommandX64;
 extern const std::wstring CheckCommandX86;
 extern const std::wstring InstallCommandX64;

@@ -87,6 +87,16 @@ TEST(ProcessRunners, HiddenRunnerGivesTheExitCodePlainRunnerZero) {
   EXPECT_EQ(RunProgramAndWait(kExitFive, SW_SHOWNORMAL), 0);
 }
 
+TEST(ProcessRunners, PlainRunnerForTheExitCodeTellsNotStartedFromAnyCode) {
+  EXPECT_EQ(RunProgramAndWaitForExitCode(nullptr, kExitFive, SW_HIDE), 5u);
+  EXPECT_EQ(RunProgramAndWaitForExitCode(nullptr, ExitWith(L"1"), SW_HIDE), 1u);
+  // Named apart, the program is not the command line's first token.
+  const std::wstring program = testing_support::HelperProgram(L"exitwith.exe");
+  EXPECT_EQ(RunProgramAndWaitForExitCode(program.c_str(), L"elsewhere.exe 1603", SW_HIDE), 1603u);
+  EXPECT_EQ(RunProgramAndWaitForExitCode(nullptr, kMissingProgram, SW_HIDE), std::nullopt);
+  EXPECT_EQ(RunProgramAndWaitForExitCode(kMissingProgram, ExitWith(L"5"), SW_HIDE), std::nullopt);
+}
+
 TEST(ProcessRunners, HiddenRunnerDispatchesPostedMessagesWhileWaiting) {
   CountingWindow window;
   std::wstring command = kWhile;

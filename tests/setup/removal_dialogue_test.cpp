@@ -82,26 +82,59 @@ TEST_F(RemovalDialogue, NoEndsSetupAndRemovesNothing) {
   EXPECT_TRUE(RegistryKeyExists(kUninstallKey + L"\\{A}"));
 }
 
-TEST_F(RemovalDialogue, YesRunsThePassiveUninstallAndOffersAFreshStart) {
-  // The uninstaller and the fresh setup are recorders: what they were asked
-  // to do lands in their logs.
-  const std::filesystem::path uninstaller = setup_.AddProgram(testing_support::HelperProgram(L"recorder.exe"));
-  std::filesystem::copy_file(uninstaller, setup_.root() / "setup.exe");
-  std::u16string uninstallString = u"\"";
-  uninstallString += uninstaller.u16string();
-  uninstallString += u"\" /I{A}";
-  Start({L"{A}", u"Old Tavel", u"Tavel Press", uninstallString});
+// What the user is told once the removal command has had its turn. The
+// program of the command is missing, a bare name the system folder lacks (a
+// program of that name planted where a search would find it), or a recorder
+// that exits with a chosen code and leaves the entry listed.
+struct OutcomeCase {
+  const char* name;
+  const char16_t* program;    // nullptr: the recorder
+  const wchar_t* recorderExit;
+  const wchar_t* failure;     // the end of the failure text; nullptr: removed
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
+
+class RemovalDialogueOutcome : public RemovalDialogue, public testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
+  const OutcomeCase& c = GetParam();
+  const std::filesystem::path recorder = testing_support::HelperProgram(L"recorder.exe");
+  const std::filesystem::path uninstaller = setup_.AddProgram(recorder);
+  // A fresh start, or a search by the bare name, would find these.
+  const std::filesystem::path planted[] = {setup_.root() / "setup.exe", setup_.x64() / "TavelquinGone.exe",
+                                           setup_.root() / "TavelquinGone.exe"};
+  for (const auto& program : planted) std::filesystem::copy_file(recorder, program);
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", c.recorderExit);
+  const std::u16string program = c.program != nullptr ? std::u16string(c.program) : Quoted(uninstaller.u16string());
+  Start({L"{A}", u"Old Tavel", u"Tavel Press", program + u" /I{A}"});
   Answer(Box(L"Older version", kQuestion), IDYES);
-  Answer(Box(L"Removed", kCompleted), IDYES);
-  EXPECT_EQ(host_.WaitForExit(), 0u);
-  const auto uninstallLog = testing_support::ReadBytes(uninstaller.wstring() + L".log");
-  std::string passiveCommand = "\"";
-  passiveCommand += uninstaller.string();
-  passiveCommand += "\" /X{A} /passive \n";
-  EXPECT_EQ(std::string(uninstallLog.begin(), uninstallLog.end()), passiveCommand);
-  const auto setupLog = testing_support::ReadBytes(setup_.root() / "setup.exe.log");
-  EXPECT_EQ(std::string(setupLog.begin(), setupLog.end()), ".\\setup.exe\n");
+
+  const std::wstring removalCommand = std::wstring(program.begin(), program.end()) + L" /X{A} /passive";
+  if (c.failure != nullptr) {
+    const HWND box = Box(L"Older version",
+                         L"Old Tavel could not be removed: the removal command \"" + removalCommand + L"\" " + c.failure);
+    EXPECT_EQ(wd::Control(box, IDYES), nullptr) << "a message, not a question";
+    Answer(box, IDOK);
+  } else {
+    Answer(Box(L"Removed", kCompleted), IDNO);
+  }
+  EXPECT_EQ(host_.WaitForExit(), 1u);
+  EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
+  for (const auto& program : planted) EXPECT_FALSE(std::filesystem::exists(program.wstring() + L".log")) << program;
+  const auto log = testing_support::ReadBytes(uninstaller.wstring() + L".log");
+  const std::string expected = c.program == nullptr ? Quoted(uninstaller.string()) + " /X{A} /passive \n" : "";
+  EXPECT_EQ(std::string(log.begin(), log.end()), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemovalDialogueOutcome,
+    testing::Values(OutcomeCase{"MissingProgram", u"C:\\Old\\gone.exe", nullptr, L"could not be started."},
+                    OutcomeCase{"BareNameNotInTheSystemFolder", u"TavelquinGone.exe", nullptr, L"could not be started."},
+                    OutcomeCase{"FailureCodeAndStillListed", nullptr, L"1603", L"ended with 1603."},
+                    // Some uninstallers finish in a copy of themselves.
+                    OutcomeCase{"SuccessCodeWhileStillListed", nullptr, L"0", nullptr}),
+    [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
 // The product's UninstallString names "MsiExec.exe" without a folder: the
 // system's Windows Installer removes it, not a program of that name in the

@@ -105,6 +105,35 @@ TEST(SetupRun, AnOlderProductIsRemovedAndSetupRunsAgain) {
   EXPECT_EQ(Success(L"InstallResult"), L"0");
 }
 
+// Saved as a browser names a second download, beside another program called
+// setup.exe: the fresh start after the removal runs the program the user
+// started, and its failed installation is what the first run reports.
+TEST(SetupRun, TheFreshStartRunsTheSetupTheUserStartedAndEndsWithItsCode) {
+  IniLines section = DefaultSetupSection();
+  for (auto& [key, value] : section) {
+    if (key == "Extension_x64") value = "exe";
+  }
+  PackageFolder package(section);
+  std::filesystem::rename(package.Root() / L"setup.exe", package.Root() / L"setup (1).exe");
+  package.Add(RecorderExe(), L"", L"setup.exe");
+  package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
+  AddOffice(16);
+  ASSERT_EQ(setup_testing::InstallOldProduct(), 0u);
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", L"1603");
+
+  windriver::Program setup = package.Start(L"setup (1).exe");
+  ASSERT_TRUE(AnswerNextBox(setup.id(), IDYES));
+  const auto done = AnswerNextBox(setup.id(), IDYES, kRunTimeout);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->caption, L"Removal completed");
+  EXPECT_EQ(setup.WaitForExit(kRunTimeout), 1603u);
+  EXPECT_FALSE(IsInstalled(L"Tavelquin Old Test"));
+  EXPECT_TRUE(package.RecordedStarts(L"", L"setup.exe").empty());
+  // The second run went through the detection to the installation.
+  EXPECT_EQ(package.RecordedStarts(L"x64", L"Tq_2016_x64.exe").size(), 1u);
+  EXPECT_EQ(Success(L"InstallResult"), L"1603");
+}
+
 TEST(SetupRun, NoOfficeShowsNoVersionFoundAndInstallsNothing) {
   PackageFolder package;
   package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");

@@ -1,4 +1,4 @@
-#include "options/own_path.h"
+#include "program_services/own_path.h"
 
 #include <windows.h>
 
