@@ -72,7 +72,8 @@ std::optional<int> HoldRemovalDialogue() {
   const std::u16string uninstallCommand = ListedUninstallCommand(failure, oldVersion).value_or(u"");
   if (uninstallCommand.empty()) return 1;
   if (!RemoveOldVersion(failure, oldVersion, uninstallCommand)) return 1;
-  const std::u16string completed = oldVersion + u" " + std::u16string(setup::Text16(SetupText(u"MsgUninstallationCompleted")));
+  const std::u16string completed =
+      oldVersion + u" " + std::u16string(setup::Text16(SetupText(u"MsgUninstallationCompleted")));
   if (!AskYesNo(completed, SetupText(u"MsgUninstallationCompletedTitle"), MB_ICONINFORMATION)) return 1;
   return StartSetupAfresh();
 }

@@ -104,7 +104,7 @@ TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
   // A fresh start, or a search by the bare name, would find these.
   const std::filesystem::path planted[] = {setup_.root() / "setup.exe", setup_.x64() / "TavelquinGone.exe",
                                            setup_.root() / "TavelquinGone.exe"};
-  for (const auto& program : planted) std::filesystem::copy_file(recorder, program);
+  for (const auto& file : planted) std::filesystem::copy_file(recorder, file);
   SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", c.recorderExit);
   const std::u16string program = c.program != nullptr ? std::u16string(c.program) : Quoted(uninstaller.u16string());
   Start({L"{A}", u"Old Tavel", u"Tavel Press", program + u" /I{A}"});
@@ -112,8 +112,8 @@ TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
 
   const std::wstring removalCommand = std::wstring(program.begin(), program.end()) + L" /X{A} /passive";
   if (c.failure != nullptr) {
-    const HWND box = Box(L"Older version",
-                         L"Old Tavel could not be removed: the removal command \"" + removalCommand + L"\" " + c.failure);
+    const std::wstring text = L"Old Tavel could not be removed: the removal command \"" + removalCommand + L"\" ";
+    const HWND box = Box(L"Older version", text + c.failure);
     EXPECT_EQ(wd::Control(box, IDYES), nullptr) << "a message, not a question";
     Answer(box, IDOK);
   } else {
@@ -121,7 +121,7 @@ TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
   }
   EXPECT_EQ(host_.WaitForExit(), 1u);
   EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
-  for (const auto& program : planted) EXPECT_FALSE(std::filesystem::exists(program.wstring() + L".log")) << program;
+  for (const auto& file : planted) EXPECT_FALSE(std::filesystem::exists(file.wstring() + L".log")) << file;
   const auto log = testing_support::ReadBytes(uninstaller.wstring() + L".log");
   const std::string expected = c.program == nullptr ? Quoted(uninstaller.string()) + " /X{A} /passive \n" : "";
   EXPECT_EQ(std::string(log.begin(), log.end()), expected);
@@ -130,7 +130,8 @@ TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemovalDialogueOutcome,
     testing::Values(OutcomeCase{"MissingProgram", u"C:\\Old\\gone.exe", nullptr, L"could not be started."},
-                    OutcomeCase{"BareNameNotInTheSystemFolder", u"TavelquinGone.exe", nullptr, L"could not be started."},
+                    OutcomeCase{"BareNameNotInTheSystemFolder", u"TavelquinGone.exe", nullptr,
+                                L"could not be started."},
                     OutcomeCase{"FailureCodeAndStillListed", nullptr, L"1603", L"ended with 1603."},
                     // Some uninstallers finish in a copy of themselves.
                     OutcomeCase{"SuccessCodeWhileStillListed", nullptr, L"0", nullptr}),
