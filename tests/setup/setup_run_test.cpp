@@ -40,6 +40,16 @@ void ExpectOnlyThe64BitProbes(const char* foundLine) {
   }
 }
 
+// The 64-bit packages are programs (Extension_x64=exe), so a recorder can
+// stand in for one.
+IniLines SetupSectionWithProgramPackages() {
+  IniLines section = DefaultSetupSection();
+  for (auto& [key, value] : section) {
+    if (key == "Extension_x64") value = "exe";
+  }
+  return section;
+}
+
 TEST(SetupRun, OneOfficeVersionIsInstalledWithoutAQuestionAndHandsOver) {
   PackageFolder package;
   package.Add(TestPackage("Tq_2016_x64.msi"), L"x64", L"Tq_2016_x64.msi");
@@ -109,11 +119,7 @@ TEST(SetupRun, AnOlderProductIsRemovedAndSetupRunsAgain) {
 // setup.exe: the fresh start after the removal runs the program the user
 // started, and its failed installation is what the first run reports.
 TEST(SetupRun, TheFreshStartRunsTheSetupTheUserStartedAndEndsWithItsCode) {
-  IniLines section = DefaultSetupSection();
-  for (auto& [key, value] : section) {
-    if (key == "Extension_x64") value = "exe";
-  }
-  PackageFolder package(section);
+  PackageFolder package(SetupSectionWithProgramPackages());
   std::filesystem::rename(package.Root() / L"setup.exe", package.Root() / L"setup (1).exe");
   package.Add(RecorderExe(), L"", L"setup.exe");
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
@@ -176,11 +182,7 @@ TEST(SetupRun, ResultsOfAnEarlierRunDoNotCount) {
 }
 
 TEST(SetupRun, FailedInstallationEndsTheRunWithItsCode) {
-  IniLines section = DefaultSetupSection();
-  for (auto& [key, value] : section) {
-    if (key == "Extension_x64") value = "exe";
-  }
-  PackageFolder package(section);
+  PackageFolder package(SetupSectionWithProgramPackages());
   package.Add(RecorderExe(), L"x64", L"Tq_2016_x64.exe");
   AddOffice(16);
   const std::filesystem::path handOver = LeaveHandOver();
