@@ -30,23 +30,22 @@ REGSAM ViewFlag(setup::RegistryView view) {
 // the 32-bit one, the entry in the 64-bit view); nothing when the product is
 // not listed there. The result file's copy is never run: the user's own
 // programs can write it.
-std::optional<std::u16string> ListedUninstallCommand(const std::u16string& failure, const std::u16string& oldVersion) {
-  const auto view = setup::ParseRegistryView(ReadResultText(failure, u"OldVersionView", u""));
-  if (!view) return std::nullopt;
+std::optional<std::u16string> ListedUninstallCommand(setup::RegistryView view, const std::u16string& oldVersion) {
   WCHAR displayName[kOldVersionTextCapacity];
   WCHAR contact[kOldVersionTextCapacity];
   WCHAR uninstallCommand[kOldVersionTextCapacity];
-  if (!FindOldVersion(ViewFlag(*view), oldVersion, displayName, contact, uninstallCommand)) return std::nullopt;
+  if (!FindOldVersion(ViewFlag(view), oldVersion, displayName, contact, uninstallCommand)) return std::nullopt;
   return std::u16string(setup::Text16(uninstallCommand));
 }
 
 // Runs the passive removal; false, once the user has been told why, when the
-// product could not be removed.
-bool RemoveOldVersion(const std::u16string& failure, const std::u16string& oldVersion,
+// product could not be removed. The verdict rests on what was read before the
+// command started: the command being judged may delete or rewrite the result file.
+bool RemoveOldVersion(setup::RegistryView view, const std::u16string& oldVersion,
                       const std::u16string& uninstallCommand) {
   const std::u16string removalCommand = MakePassiveUninstallCommand(uninstallCommand);
   const std::optional<DWORD> exitCode = RunRegistryCommandHidden(setup::WideString(removalCommand));
-  const auto stillListed = [&] { return ListedUninstallCommand(failure, oldVersion).has_value(); };
+  const auto stillListed = [&] { return ListedUninstallCommand(view, oldVersion).has_value(); };
   if (setup::JudgeRemoval(exitCode, stillListed) == setup::RemovalOutcome::Removed) return true;
   const std::u16string text = setup::RemovalFailureText(oldVersion, removalCommand, exitCode);
   MessageBoxW(nullptr, setup::Wide(text), SetupText(u"MsgOldVersionFoundTitle"), MB_ICONERROR | MB_OK);
@@ -69,9 +68,11 @@ std::optional<int> HoldRemovalDialogue() {
   if (oldVersion.empty()) return std::nullopt;
   const std::u16string question = ReadResultText(failure, u"OldVersionMessage", u"");
   if (!AskYesNo(question, SetupText(u"MsgOldVersionFoundTitle"), MB_ICONERROR)) return 1;
-  const std::u16string uninstallCommand = ListedUninstallCommand(failure, oldVersion).value_or(u"");
+  const auto view = setup::ParseRegistryView(ReadResultText(failure, u"OldVersionView", u""));
+  if (!view) return 1;
+  const std::u16string uninstallCommand = ListedUninstallCommand(*view, oldVersion).value_or(u"");
   if (uninstallCommand.empty()) return 1;
-  if (!RemoveOldVersion(failure, oldVersion, uninstallCommand)) return 1;
+  if (!RemoveOldVersion(*view, oldVersion, uninstallCommand)) return 1;
   const std::u16string completed =
       oldVersion + u" " + std::u16string(setup::Text16(SetupText(u"MsgUninstallationCompleted")));
   if (!AskYesNo(completed, SetupText(u"MsgUninstallationCompletedTitle"), MB_ICONINFORMATION)) return 1;

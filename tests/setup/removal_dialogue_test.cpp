@@ -82,15 +82,32 @@ TEST_F(RemovalDialogue, NoEndsSetupAndRemovesNothing) {
   EXPECT_TRUE(RegistryKeyExists(kUninstallKey + L"\\{A}"));
 }
 
+// What the uninstaller does besides, before it ends: what an older version
+// that cleans up after itself may do to setup's result file and to its entry.
+enum class Chore { None, DeleteResultFile, RewriteRecordedView, DeleteOwnEntry };
+
+void AskRecorderFor(Chore chore) {
+  const std::wstring resultFile = (UserDataFolder() / "Tavel.ini").wstring();
+  const std::wstring profile = resultFile + L"|Tavel_failure|OldVersionView|32";
+  const std::wstring entry = kUninstallKey + L"\\{A}";
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_DELETE_FILE",
+                          chore == Chore::DeleteResultFile ? resultFile.c_str() : nullptr);
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_WRITE_PROFILE",
+                          chore == Chore::RewriteRecordedView ? profile.c_str() : nullptr);
+  SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_DELETE_KEY", chore == Chore::DeleteOwnEntry ? entry.c_str() : nullptr);
+}
+
 // What the user is told once the removal command has had its turn. The
 // program of the command is missing, a bare name the system folder lacks (a
 // program of that name planted where a search would find it), or a recorder
-// that exits with a chosen code and leaves the entry listed.
+// that exits with a chosen code, leaving the entry listed unless its chore
+// removes it. The entry is recorded in the 64-bit view.
 struct OutcomeCase {
   const char* name;
   const char16_t* program;    // nullptr: the recorder
   const wchar_t* recorderExit;
   const wchar_t* failure;     // the end of the failure text; nullptr: removed
+  Chore chore = Chore::None;
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
@@ -106,6 +123,7 @@ TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
                                            setup_.root() / "TavelquinGone.exe"};
   for (const auto& file : planted) std::filesystem::copy_file(recorder, file);
   SetEnvironmentVariableW(L"TAVELQUIN_RECORDER_EXIT", c.recorderExit);
+  AskRecorderFor(c.chore);
   const std::u16string program = c.program != nullptr ? std::u16string(c.program) : Quoted(uninstaller.u16string());
   Start({L"{A}", u"Old Tavel", u"Tavel Press", program + u" /I{A}"});
   Answer(Box(L"Older version", kQuestion), IDYES);
@@ -119,8 +137,8 @@ TEST_P(RemovalDialogueOutcome, SaysWhatTheRemovalCommandDid) {
   } else {
     Answer(Box(L"Removed", kCompleted), IDNO);
   }
+  // A further box would keep it from ending.
   EXPECT_EQ(host_.WaitForExit(), 1u);
-  EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
   for (const auto& file : planted) EXPECT_FALSE(std::filesystem::exists(file.wstring() + L".log")) << file;
   const auto log = testing_support::ReadBytes(uninstaller.wstring() + L".log");
   const std::string expected = c.program == nullptr ? Quoted(uninstaller.string()) + " /X{A} /passive \n" : "";
@@ -133,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                     OutcomeCase{"BareNameNotInTheSystemFolder", u"TavelquinGone.exe", nullptr,
                                 L"could not be started."},
                     OutcomeCase{"FailureCodeAndStillListed", nullptr, L"1603", L"ended with 1603."},
+                    // The verdict rests on what setup read before the removal.
+                    OutcomeCase{"FailureCodeAndResultFileDeleted", nullptr, L"1603", L"ended with 1603.",
+                                Chore::DeleteResultFile},
+                    OutcomeCase{"FailureCodeAndRecordedViewRewritten", nullptr, L"1603", L"ended with 1603.",
+                                Chore::RewriteRecordedView},
+                    OutcomeCase{"FailureCodeAndEntryGone", nullptr, L"1603", nullptr, Chore::DeleteOwnEntry},
                     // Some uninstallers finish in a copy of themselves.
                     OutcomeCase{"SuccessCodeWhileStillListed", nullptr, L"0", nullptr}),
     [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
@@ -202,8 +226,8 @@ TEST_F(RemovalDialogue, PlantedUninstallCommandIsNeverRun) {
 TEST_F(RemovalDialogue, EmptyUninstallCommandEndsWithoutFurtherMessage) {
   Start({L"{A}", u"Old Tavel", u"Tavel Press", u""});
   Answer(Box(L"Older version", kQuestion), IDYES);
+  // A further message would keep it from ending.
   EXPECT_EQ(host_.WaitForExit(), 1u);
-  EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
 }
 
 // The failure section as a user-level program could leave it, with a command
@@ -241,7 +265,6 @@ TEST_P(RemovalDialogueView, RunsOnlyTheCommandOfTheListedEntryInTheRecordedView)
     Answer(Box(L"Removed", name + L" is removed. Start setup again?"), IDNO);
   }
   EXPECT_EQ(host_.WaitForExit(), 1u);
-  EXPECT_EQ(wd::WaitForMessageBox(host_.id(), 0ms), nullptr);
   const auto log = testing_support::ReadBytes(uninstaller.wstring() + L".log");
   const std::string expected = c.removed ? Quoted(uninstaller.string()) + " /X{A} /passive \n" : "";
   EXPECT_EQ(std::string(log.begin(), log.end()), expected);
