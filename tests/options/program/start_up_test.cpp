@@ -48,12 +48,16 @@ class StartUp : public ::testing::Test {
       HWND dialog = WaitForOptionsDialog(program.id());
       ASSERT_NE(dialog, nullptr) << "no dialog";
       wd::Click(wd::Control(dialog, IDCANCEL));
+    } else {
+      // Watched while it runs: it ends without ever showing a window.
+      bool windowShown = false;
+      wd::WaitUntil([&] {
+        windowShown = !wd::VisibleWindows(program.id()).empty();
+        return windowShown || !program.Running();
+      });
+      EXPECT_FALSE(windowShown);
     }
     EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
-    if (!c.dialog) {
-      // Ended without ever showing a window.
-      EXPECT_TRUE(wd::VisibleWindows(program.id()).empty());
-    }
     EXPECT_EQ(std::filesystem::is_directory(UserDataFolder()), c.folder);
     EXPECT_EQ(FileBytes(SettingsIni()), c.settings);
     const auto setupIni = c.setupIni == kHandOver ? std::optional<std::string>(HandOverBytes()) : c.setupIni;
