@@ -1,6 +1,8 @@
 #pragma once
-// Start a command line and wait for it to end. The command's first token
-// names the program (CreateProcessW with no application name).
+// Start a command line and wait for it to end. Each runner comes in two
+// forms: the command's first token names the program (CreateProcessW with no
+// application name, which searches folders for a bare name), or the program is
+// named apart by its full path, so that no folder is searched.
 #include <windows.h>
 
 #include <optional>
